@@ -1,0 +1,166 @@
+// The formatter and the echo and result rules: see numeros.h for their cases.
+#include <algorithm>
+#include <cstdlib>
+
+#include "numero_decimal.h"
+#include "numeros.h"
+
+namespace {
+
+constexpr int kPrecisionMinima = 2;
+constexpr int kPrecisionMaxima = 18;
+constexpr int kDecimalesMaximos = 18;
+constexpr int kDigitosExponenteSinMinimo = 4;
+
+class Escritor {
+public:
+    explicit Escritor(const NumeroDecimal& numero) : numero_(numero)
+    {
+        texto_.reserve(48);
+        if (numero.Negativo)
+            texto_ += '-';
+    }
+
+    // Digit i of the number, "0" where it has no more digits.
+    char Cifra(int i) const { return i >= 0 && i < numero_.cuantas ? numero_.Cifras[i] : '0'; }
+    void Cifras(int desde, int hasta)
+    {
+        for (int i = desde; i < hasta; ++i)
+            texto_ += Cifra(i);
+    }
+    void Caracter(char c) { texto_ += c; }
+    void Entero(int magnitud, int minimoDeCifras)
+    {
+        char cifras[12];
+        int n = 0;
+        do {
+            cifras[n++] = char('0' + magnitud % 10);
+            magnitud /= 10;
+        } while (magnitud > 0);
+        for (; n < minimoDeCifras; )
+            cifras[n++] = '0';
+        while (n > 0)
+            texto_ += cifras[--n];
+    }
+    std::string Texto() { return std::move(texto_); }
+
+private:
+    const NumeroDecimal& numero_;
+    std::string texto_;
+};
+
+std::string General(const NumeroDecimal& numero, int precision)
+{
+    Escritor escritor(numero);
+    const int E = numero.Exponente;
+    const int n = numero.cuantas;
+    if (E >= -3 && E <= precision) {
+        if (E > 0) {
+            escritor.Cifras(0, E);
+            if (n > E) {
+                escritor.Caracter(SeparadorDecimal);
+                escritor.Cifras(E, n);
+            }
+        } else {
+            escritor.Caracter('0');
+            if (n > 0) {
+                escritor.Caracter(SeparadorDecimal);
+                for (int i = 0; i < -E; ++i)
+                    escritor.Caracter('0');
+                escritor.Cifras(0, n);
+            }
+        }
+    } else {
+        escritor.Caracter(escritor.Cifra(0));
+        if (n > 1) {
+            escritor.Caracter(SeparadorDecimal);
+            escritor.Cifras(1, n);
+        }
+        escritor.Caracter('E');
+        if (E - 1 < 0)
+            escritor.Caracter('-');
+        escritor.Entero(std::abs(E - 1), 0);
+    }
+    return escritor.Texto();
+}
+
+std::string Exponencial(const NumeroDecimal& numero, int precision, int digitos)
+{
+    Escritor escritor(numero);
+    escritor.Caracter(escritor.Cifra(0));
+    escritor.Caracter(SeparadorDecimal);
+    escritor.Cifras(1, precision);
+    escritor.Caracter('E');
+    const int exponente = numero.cuantas == 0 ? 0 : numero.Exponente - 1;
+    escritor.Caracter(exponente < 0 ? '-' : '+');
+    escritor.Entero(std::abs(exponente), digitos < kDigitosExponenteSinMinimo ? digitos : 0);
+    return escritor.Texto();
+}
+
+// ffNumber, and ffFixed without grouping.
+std::string ConDecimales(const NumeroDecimal& numero, int digitos, bool agrupar)
+{
+    Escritor escritor(numero);
+    const int E = numero.Exponente;
+    if (E <= 0) {
+        escritor.Caracter('0');
+    } else {
+        for (int i = 0; i < E; ++i) {
+            if (agrupar && i > 0 && (E - i) % 3 == 0)
+                escritor.Caracter(SeparadorMiles);
+            escritor.Caracter(escritor.Cifra(i));
+        }
+    }
+    if (digitos > 0) {
+        escritor.Caracter(SeparadorDecimal);
+        // Decimal place i holds digit E + i: zeros first when E is negative.
+        escritor.Cifras(E, E + std::min(digitos, kDecimalesMaximos));
+    }
+    return escritor.Texto();
+}
+
+} // namespace
+
+std::string FormatearNumero(double valor, TFloatFormat formato, int precision, int digitos)
+{
+    precision = std::clamp(precision, kPrecisionMinima, kPrecisionMaxima);
+    const bool conDecimales = formato == ffNumber || formato == ffFixed || formato == ffCurrency;
+    const NumeroDecimal numero =
+        GenerarCifras(valor, precision, conDecimales ? digitos : kSinLimiteDeDecimales);
+
+    switch (numero.clase) {
+    case NumeroDecimal::Clase::NoNumero:
+        return "NAN";
+    case NumeroDecimal::Clase::Infinito:
+        return numero.Negativo ? "-INF" : "INF";
+    case NumeroDecimal::Clase::Finito:
+        break;
+    }
+
+    if (conDecimales && numero.Exponente > precision)
+        return General(numero, precision);
+    switch (formato) {
+    case ffGeneral:
+        return General(numero, precision);
+    case ffExponent:
+        return Exponencial(numero, precision, digitos);
+    case ffFixed:
+        return ConDecimales(numero, digitos, false);
+    case ffNumber:
+    case ffCurrency:
+        break;
+    }
+    return ConDecimales(numero, digitos, true);
+}
+
+std::string NumeroATexto(double valor)
+{
+    return FormatearNumero(valor, ffGeneral, 15, 0);
+}
+
+std::string TextoDeResultado(double valor)
+{
+    if (valor >= 0.001 || valor <= -0.001)
+        return FormatearNumero(valor, ffNumber, 6, 2);
+    return FormatearNumero(valor, ffExponent, 3, 2);
+}

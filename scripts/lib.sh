@@ -1,0 +1,57 @@
+# Shared steps of run.sh and test.sh: install what is missing, then build.
+# Sourced, not run.
+
+set -euo pipefail
+
+REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+JOBS=$(nproc 2>/dev/null || echo 2)
+
+say() { printf '\n== %s\n' "$*"; }
+die() { printf 'error: %s\n' "$*" >&2; exit 1; }
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        die "installing packages needs root: run this as root, or install sudo"
+    fi
+}
+
+# Installs the packages of debian-packages.txt that are not installed yet.
+install_packages() {
+    local wanted missing=()
+    wanted=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$REPO/scripts/debian-packages.txt")
+    for pkg in $wanted; do
+        if [ "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" != installed ]; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        say "Debian packages: all installed"
+        return
+    fi
+    say "Installing Debian packages: ${missing[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# The locales the separator tests switch to.
+ensure_locales() {
+    local name
+    for name in de_DE fr_FR es_ES; do
+        if ! locale -a 2>/dev/null | grep -qx "$name.utf8"; then
+            say "Generating locale $name.UTF-8"
+            as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
+        fi
+    done
+}
+
+# configure_and_build BUILD_DIR [CMAKE_ARGS...]
+configure_and_build() {
+    local dir=$1
+    shift
+    cmake -S "$REPO" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" --parallel "$JOBS"
+}
