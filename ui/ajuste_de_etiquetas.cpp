@@ -1,0 +1,14 @@
+#include "ajuste_de_etiquetas.h"
+
+#include <QLabel>
+
+void AjustarAlTexto(QLabel* etiqueta)
+{
+    etiqueta->resize(etiqueta->sizeHint().width(), etiqueta->height());
+}
+
+void AjustarEtiquetas(QWidget* ventana)
+{
+    for (QLabel* etiqueta : ventana->findChildren<QLabel*>())
+        AjustarAlTexto(etiqueta);
+}
