@@ -6,7 +6,6 @@
 #include <QStyle>
 #include <QWindow>
 
-#include "ajuste_de_etiquetas.h"
 #include "fuentes.h"
 
 TFormAcercaDe* FormAcercaDe = nullptr;
@@ -18,7 +17,6 @@ TFormAcercaDe::TFormAcercaDe(QWidget* parent)
     PrepararFuentes();
     ui.setupUi(this);
     AjustarFuentes(this);
-    AjustarEtiquetas(this);
 }
 
 int TFormAcercaDe::MostrarModal(QWidget* dueno)

@@ -49,7 +49,6 @@ TFormBrenmora::TFormBrenmora(QWidget* parent)
     PrepararFuentes();
     ui.setupUi(this);
     AjustarFuentes(this);
-    AjustarEtiquetas(this);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     QGuiApplication::primaryScreen()->availableGeometry()));
 

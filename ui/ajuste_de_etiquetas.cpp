@@ -6,9 +6,3 @@ void AjustarAlTexto(QLabel* etiqueta)
 {
     etiqueta->resize(etiqueta->sizeHint().width(), etiqueta->height());
 }
-
-void AjustarEtiquetas(QWidget* ventana)
-{
-    for (QLabel* etiqueta : ventana->findChildren<QLabel*>())
-        AjustarAlTexto(etiqueta);
-}

@@ -22,14 +22,14 @@ void GrupoDeOpciones::AjustarParadas()
 
 bool GrupoDeOpciones::eventFilter(QObject* objeto, QEvent* evento)
 {
-    auto* opcion = static_cast<QRadioButton*>(objeto);
     switch (evento->type()) {
     case QEvent::FocusOut:
         // Qt gives the focused button the tab stop when it takes the focus,
         // checked or not; once the focus leaves, the check decides again.
         AjustarParadas();
         return false;
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        auto* opcion = qobject_cast<QRadioButton*>(objeto);
         switch (static_cast<QKeyEvent*>(evento)->key()) {
         case Qt::Key_Up:
         case Qt::Key_Left:
@@ -42,6 +42,7 @@ bool GrupoDeOpciones::eventFilter(QObject* objeto, QEvent* evento)
         default:
             return false;
         }
+    }
     default:
         return false;
     }

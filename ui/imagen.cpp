@@ -1,32 +1,56 @@
 #include "imagen.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace {
 
 constexpr QSize kTamanoDeIcono(32, 32);
 
+QPixmap Leer(const QString& archivo)
+{
+    QPixmap imagen;
+    if (QPixmapCache::find(archivo, &imagen))
+        return imagen;
+    QImageReader lector(archivo);
+    // An icon's sizes come from its directory: only the chosen image is decoded.
+    int elegida = 0;
+    for (int i = 0; i < lector.imageCount(); ++i) {
+        if (lector.jumpToImage(i) && lector.size() == kTamanoDeIcono) {
+            elegida = i;
+            break;
+        }
+    }
+    lector.jumpToImage(elegida);
+    imagen = QPixmap::fromImageReader(&lector);
+    QPixmapCache::insert(archivo, imagen);
+    return imagen;
+}
+
 } // namespace
 
 Imagen::Imagen(QWidget* parent) : QWidget(parent) {}
 
-void Imagen::setImagen(const QPixmap& imagen)
+void Imagen::setArchivo(const QString& archivo)
 {
-    imagen_ = imagen;
+    archivo_ = archivo;
+    imagen_ = QPixmap();
     update();
 }
 
-void Imagen::setIcono(const QIcon& icono)
+QPixmap Imagen::imagen() const
 {
-    icono_ = icono;
-    setImagen(icono.pixmap(kTamanoDeIcono));
+    if (imagen_.isNull() && !archivo_.isEmpty())
+        imagen_ = Leer(archivo_);
+    return imagen_;
 }
 
 void Imagen::paintEvent(QPaintEvent*)
 {
     QPainter pintor(this);
-    pintor.drawPixmap(0, 0, imagen_);
+    pintor.drawPixmap(0, 0, imagen());
 }
 
 void Imagen::mousePressEvent(QMouseEvent* evento)

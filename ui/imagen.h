@@ -1,30 +1,32 @@
 // A picture on a form. It draws at its natural size at the top-left corner,
 // neither stretched nor centred, and the control keeps its own size; the
-// transparent parts of an icon show what lies beneath. It reports a click
-// (left button pressed and released over it) and mouse moves (with mouse
-// tracking on) to whoever binds them.
+// transparent parts of an icon show what lies beneath. Of an icon file with
+// several images it shows the 32 x 32 one, the standard icon size.
+//
+// The file is read when the picture is first needed, normally its first
+// painting, so that building a window decodes nothing; controls showing the
+// same file share one decoded copy.
+//
+// It reports a click (left button pressed and released over it) and mouse
+// moves (with mouse tracking on) to whoever binds them.
 #pragma once
 
-#include <QIcon>
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 class Imagen : public QWidget
 {
     Q_OBJECT
-    // A picture file shown as it is.
-    Q_PROPERTY(QPixmap imagen READ imagen WRITE setImagen)
-    // An icon file with several images shows its 32 x 32 one, the standard
-    // icon size.
-    Q_PROPERTY(QIcon icono READ icono WRITE setIcono)
+    Q_PROPERTY(QString archivo READ archivo WRITE setArchivo)
 
 public:
     explicit Imagen(QWidget* parent = nullptr);
 
-    QPixmap imagen() const { return imagen_; }
-    void setImagen(const QPixmap& imagen);
-    QIcon icono() const { return icono_; }
-    void setIcono(const QIcon& icono);
+    QString archivo() const { return archivo_; }
+    void setArchivo(const QString& archivo);
+    // The picture as shown; reads the file the first time.
+    QPixmap imagen() const;
 
 signals:
     void clic();
@@ -37,7 +39,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
 
 private:
-    QPixmap imagen_;
-    QIcon icono_;
+    QString archivo_;
+    mutable QPixmap imagen_;
     bool pulsada_ = false;
 };

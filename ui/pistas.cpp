@@ -14,9 +14,11 @@ constexpr int kDuracionMs = 2500;
 
 Pistas::Pistas(QWidget* ventana) : QObject(ventana), ventana_(ventana)
 {
-    espera_.setSingleShot(true);
+    for (QTimer* reloj : {&espera_, &duracion_}) {
+        reloj->setSingleShot(true);
+        reloj->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5% early
+    }
     espera_.setInterval(kEsperaMs);
-    duracion_.setSingleShot(true);
     duracion_.setInterval(kDuracionMs);
     connect(&espera_, &QTimer::timeout, this, &Pistas::Mostrar);
     connect(&duracion_, &QTimer::timeout, this, [] { QToolTip::hideText(); });

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPixmapCache>
 #include <QScreen>
 
 #include "imagen.h"
@@ -182,6 +183,20 @@ TEST_F(Disposicion, ImagenesATamanoNatural)
         EXPECT_EQ(Buscar<Imagen>(nombre)->imagen().cacheKey(), flecha) << nombre;
 }
 
+TEST(ArranqueBarato, ConstruirLaVentanaNoDecodificaSusImagenes)
+{
+    QPixmapCache::clear();
+    TFormBrenmora ventana;
+    QPixmap leida;
+    for (const char* archivo : {":/imagenes/formula.jpg", ":/imagenes/banner.jpg", ":/imagenes/enter.ico",
+                                ":/imagenes/informacion.ico"})
+        EXPECT_FALSE(QPixmapCache::find(QString::fromLatin1(archivo), &leida)) << archivo;
+    // The first painting reads them.
+    ventana.grab();
+    for (const char* archivo : {":/imagenes/formula.jpg", ":/imagenes/enter.ico"})
+        EXPECT_TRUE(QPixmapCache::find(QString::fromLatin1(archivo), &leida)) << archivo;
+}
+
 TEST_F(Disposicion, LasEtiquetasCrecenHaciaLaDerecha)
 {
     auto* fuerza = Buscar<QLabel>("LabelFuerzaN");
@@ -227,6 +242,7 @@ TEST_F(Disposicion, VentanaDeInformacion)
         EXPECT_EQ(etiqueta->font().pixelSize(), 11) << nombre;
         EXPECT_EQ(etiqueta->height(), 13) << nombre;
         EXPECT_EQ(etiqueta->x(), 8) << nombre;
+        EXPECT_EQ(etiqueta->width(), etiqueta->sizeHint().width()) << nombre;
         EXPECT_LE(etiqueta->geometry().right(), 182) << nombre;
     }
     EXPECT_EQ(FormAcercaDe->findChild<QLabel*>("Label1")->text(), "Sorvani");

@@ -65,8 +65,8 @@ TEST_F(PistasDeLaVentana, AparecePasadosQuinientosMilisegundosEnReposo)
 {
     Descansar();
     QElapsedTimer reloj;
-    MoverRaton(Buscar<QWidget>("BSalir"));
     reloj.start();
+    MoverRaton(Buscar<QWidget>("BSalir"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return PistaVisible("Salir Programa Brenmora"); }, 3000));
     EXPECT_GE(reloj.elapsed(), 500);
     EXPECT_LT(reloj.elapsed(), 1500);
