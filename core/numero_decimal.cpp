@@ -20,7 +20,7 @@ double Umbral(int q) { return kUmbralDecimal[q - kUmbralDecimalMinimo]; }
 int ExponenteDecimal(double magnitud)
 {
     // floor(e * log10(2)) for magnitud in [2^e, 2^(e+1)); the loops mend the
-    // estimate by one at most. Subnormals all start from the bottom.
+    // estimate by one at most, except for subnormals, which start at 10^-308.
     const int exponenteBinario = int((std::bit_cast<std::uint64_t>(magnitud) >> 52) & 0x7FF) - 1023;
     int q = (exponenteBinario * 78913) >> 18;
     q = std::clamp(q, kUmbralDecimalMinimo, kUmbralDecimalMaximo);
