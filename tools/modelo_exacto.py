@@ -229,6 +229,9 @@ def doble_de_lectura(q, x, neg):
         return finito(neg, q, x)
     if msb < -1074:
         return cero(neg)
+    sobra = q.bit_length() - 53 if msb >= -1022 else -1074 - x
+    if sobra > 0 and q & ((1 << sobra) - 1) == 1 << (sobra - 1):
+        Estadistica.empate_doble += 1
     return a_doble(q, x, neg)
 
 
@@ -356,6 +359,7 @@ class Estadistica:
     """Counts of rare paths, to show that the generated cases reach them."""
     empate_entero = 0
     acarreo_bruto = 0
+    empate_doble = 0
 
 
 def cifras_brutas(v):
@@ -752,6 +756,15 @@ class Generador:
                             'INFINITY', 'NANx', 'INF5', 'NAN5', 'IN5', 'I5', 'N5',
                             'NaN', 'INf', 'NAn', 'IFN', 'NNA', 'I.5', 'N1']:
                 yield Texto(signo + palabra)
+        # Exponents too long for any machine integer.
+        for cifras in ('4294967297', '4294972228', '2147483648', '18446744073709551617',
+                       '99999999999999999999999999999', '0' * 40 + '4932', '0' * 40 + '4933'):
+            for signo in ('', '+', '-'):
+                yield Texto('1.5e' + signo + cifras)
+                yield Texto('0e' + signo + cifras)
+        for veces in (10, 100, 4000, 32000):
+            yield Texto('1e', ('9', veces))
+            yield Texto('1e-', ('9', veces))
         for _ in range(self.veces(2500)):
             yield Texto(self.numero_aleatorio())
         for _ in range(self.veces(4000)):
@@ -880,6 +893,11 @@ class Generador:
                 t = c + extra
                 t = t[:pos] + '.' + t[pos:] if pos < len(t) else t
                 yield Texto('%se%d' % (t, e))
+        for _ in range(self.veces(600)):
+            # 19 digits times an exact power: the extended product often
+            # drops exactly half a unit, a tie of the first rounding.
+            c = str(rng.randrange(10 ** 18, 10 ** 19))
+            yield Texto('%se%d' % (c, rng.randrange(-27, 28)))
         for n in range(17, 24):
             yield Texto('9' * n)
             yield Texto('0.' + '9' * n)
@@ -935,6 +953,7 @@ class Generador:
                   99999.995, 9999999.5, 1e17, 1e18, 1e19, 1e21, 1e22, 1e23, 123456789012345678):
             for d in (-1, 0, 1):
                 yield siguiente(bits_de_float(f), d)
+                yield siguiente(bits_de_float(-f), d)
         for j in range(-324, 309):
             b = bits_de_float(float('1e%d' % j))
             for d in (-2, -1, 0, 1, 2) if self.escala >= 1 else (-1, 0, 1):
@@ -986,6 +1005,15 @@ class Generador:
                 salida.append('N %016x %s %s' % (bits, sd.hex(), codigo_de_bytes(numero_a_texto(v, sd, sm))))
                 salida.append('T %016x %s %s %s' % (bits, sd.hex(), sm.hex(),
                                                     codigo_de_bytes(texto_de_resultado(v, sd, sm))))
+            if rng.random() < 0.02:
+                # arguments far outside the useful range
+                extremos = [-2 ** 31, -2 ** 31 + 1, -1000, 1000, 2 ** 31 - 2, 2 ** 31 - 1]
+                formato = rng.choice(FORMATOS)
+                precision = rng.choice(extremos + [rng.randrange(-5, 26)])
+                digitos = rng.choice(extremos)
+                texto = formatear_numero(v, formato, precision, digitos, b'.', b',')
+                salida.append('F %016x %s %d %d 2e 2c %s' % (bits, formato, precision, digitos,
+                                                             codigo_de_bytes(texto)))
             for _ in range(4 if self.escala >= 1 else 3):
                 formato = rng.choice(FORMATOS + ['ffGeneral', 'ffExponent', 'ffNumber'] * 2)
                 precision = rng.randrange(-5, 26)
@@ -1071,6 +1099,10 @@ class Generador:
             ui, us = rng.choice(unidades)
             vals = [bits_de_float(10 ** rng.uniform(-200, -50)) for _ in range(3)]
             caso(vals[0], vals[1], bits_de_float(10 ** rng.uniform(0, 100)), vals[2], ui, us)
+        for I1, I2, d, L in self.empates_de_fuerza():
+            caso(I1, I2, d, L, 'A', 'm')
+        for bits in self.empates_de_kgf():
+            salida.append('K %016x %s' % (bits, resultado_doble(convertir_a_kgf(doble_de_bits(bits)))))
         for bits in list(self.dobles_para_formato())[:self.veces(3000)]:
             v = doble_de_bits(bits)
             salida.append('K %016x %s' % (bits, resultado_doble(convertir_a_kgf(v))))
@@ -1078,6 +1110,62 @@ class Generador:
             bits = doble_aleatorio(rng)
             v = doble_de_bits(bits)
             salida.append('K %016x %s' % (bits, resultado_doble(convertir_a_kgf(v))))
+
+
+    def factor_para_empate(self, s1, objetivo):
+        """A 53-bit significand L with round_ext(s1 * L) == objetivo (both
+        64-bit significands), or None: the product then drops exactly half
+        a unit of extended when objetivo ends in binary 10000000000."""
+        for g in (52, 53):
+            L = ((objetivo << g) + s1 // 2) // s1
+            for Lc in (L - 1, L, L + 1):
+                if 1 << 52 <= Lc < 1 << 53:
+                    q, x = redondear(s1 * Lc, 1, 0, EXTENDIDO)
+                    if q == objetivo:
+                        return Lc, x
+        return None
+
+    def empates_de_fuerza(self):
+        """Forces whose extended quotient lies exactly halfway between two
+        doubles, above all halfway between DBL_MAX and 2^1024, and the
+        inputs one unit either side."""
+        rng = self.rng
+        tope = ((1 << 54) - 1) << 10            # halfway from DBL_MAX to 2^1024
+        bajo_tope = ((1 << 54) - 3) << 10       # halfway below DBL_MAX
+        objetivos = [tope, bajo_tope] * 3
+        objetivos += [((rng.getrandbits(52) | 1 << 52) * 2 + 1) << 10 for _ in range(self.veces(20))]
+        for objetivo in objetivos:
+            for _ in range(20000):
+                I1 = bits_de_float(rng.uniform(1, 2) * 2.0 ** rng.randrange(-30, 30))
+                t1 = mul_ext(COEFICIENTE, doble_de_bits(I1))
+                hallado = self.factor_para_empate(t1[2], objetivo)
+                if hallado:
+                    break
+            else:
+                continue
+            Ls, x = hallado
+            # L = Ls * 2^a; the quotient t1 * L / d is objetivo * 2^(x + t1 + a - z).
+            a = rng.randrange(-20, 20)
+            exp_q = 970 - 10 if objetivo in (tope, bajo_tope) else rng.randrange(-1000, 900)
+            z = x + t1[3] + a - exp_q
+            if not -1074 <= z <= 1023:
+                continue
+            d = bits_de_doble(finito(False, 1, z))
+            for paso in (-1, 0, 1):
+                L = bits_de_doble(finito(False, Ls + paso, a))
+                yield I1, bits_de_float(1.0), d, L
+
+    def empates_de_kgf(self):
+        """Forces whose product by the kilogram-force factor lies exactly
+        halfway between two doubles in extended, and their neighbours."""
+        rng = self.rng
+        for _ in range(self.veces(20000)):
+            objetivo = ((rng.getrandbits(52) | 1 << 52) * 2 + 1) << 10
+            hallado = self.factor_para_empate(FACTOR_KGF[0], objetivo)
+            if hallado:
+                e = rng.randrange(-1000, 1000)
+                for paso in (-1, 0, 1):
+                    yield bits_de_doble(finito(rng.random() < 0.5, hallado[0] + paso, e))
 
 
 def escribir(ruta, cabecera, lineas):
@@ -1113,9 +1201,10 @@ def generar(carpeta, semilla, escala):
     g.casos_de_fuerza(fuerza)
     escribir(os.path.join(carpeta, 'fuerza.txt'),
              ['The force and its conversion to kilogram-force. Written by ' + origen], fuerza)
-    print('lectura %d, formato %d, fuerza %d; raw-digit ties %d, raw carries %d'
-          % (len(lectura), len(formato), len(fuerza), Estadistica.empate_entero,
-             Estadistica.acarreo_bruto))
+    print('lectura %d, formato %d, fuerza %d; entry ties at a double midpoint %d, '
+          'raw-digit ties %d, raw carries %d'
+          % (len(lectura), len(formato), len(fuerza), Estadistica.empate_doble,
+             Estadistica.empate_entero, Estadistica.acarreo_bruto))
 
 
 def main():
