@@ -12,13 +12,14 @@ constexpr int kPrecisionMaxima = 18;
 constexpr int kDecimalesMaximos = 18;
 constexpr int kDigitosExponenteSinMinimo = 4;
 
+// Builds a text in a fixed buffer: every text fits in 43 characters, and
+// one std::string at the end keeps short results free of heap allocations.
 class Escritor {
 public:
     explicit Escritor(const NumeroDecimal& numero) : numero_(numero)
     {
-        texto_.reserve(48);
         if (numero.Negativo)
-            texto_ += '-';
+            texto_[largo_++] = '-';
     }
 
     // Digit i of the number, "0" where it has no more digits.
@@ -26,9 +27,9 @@ public:
     void Cifras(int desde, int hasta)
     {
         for (int i = desde; i < hasta; ++i)
-            texto_ += Cifra(i);
+            texto_[largo_++] = Cifra(i);
     }
-    void Caracter(char c) { texto_ += c; }
+    void Caracter(char c) { texto_[largo_++] = c; }
     void Entero(int magnitud, int minimoDeCifras)
     {
         char cifras[12];
@@ -37,16 +38,17 @@ public:
             cifras[n++] = char('0' + magnitud % 10);
             magnitud /= 10;
         } while (magnitud > 0);
-        for (; n < minimoDeCifras; )
+        while (n < minimoDeCifras)
             cifras[n++] = '0';
         while (n > 0)
-            texto_ += cifras[--n];
+            texto_[largo_++] = cifras[--n];
     }
-    std::string Texto() { return std::move(texto_); }
+    std::string Texto() const { return std::string(texto_, largo_); }
 
 private:
     const NumeroDecimal& numero_;
-    std::string texto_;
+    char texto_[48];
+    int largo_ = 0;
 };
 
 std::string General(const NumeroDecimal& numero, int precision)
@@ -123,6 +125,8 @@ std::string ConDecimales(const NumeroDecimal& numero, int digitos, bool agrupar)
 
 std::string FormatearNumero(double valor, TFloatFormat formato, int precision, int digitos)
 {
+    if (formato < ffGeneral || formato > ffCurrency)
+        formato = ffGeneral; // a value outside the enumeration still gets a text
     precision = std::clamp(precision, kPrecisionMinima, kPrecisionMaxima);
     const bool conDecimales = formato == ffNumber || formato == ffFixed || formato == ffCurrency;
     const NumeroDecimal numero =
@@ -137,20 +141,11 @@ std::string FormatearNumero(double valor, TFloatFormat formato, int precision, i
         break;
     }
 
-    if (conDecimales && numero.Exponente > precision)
+    if (formato == ffGeneral || (conDecimales && numero.Exponente > precision))
         return General(numero, precision);
-    switch (formato) {
-    case ffGeneral:
-        return General(numero, precision);
-    case ffExponent:
+    if (formato == ffExponent)
         return Exponencial(numero, precision, digitos);
-    case ffFixed:
-        return ConDecimales(numero, digitos, false);
-    case ffNumber:
-    case ffCurrency:
-        break;
-    }
-    return ConDecimales(numero, digitos, true);
+    return ConDecimales(numero, digitos, formato != ffFixed);
 }
 
 std::string NumeroATexto(double valor)

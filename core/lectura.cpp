@@ -24,10 +24,9 @@ long double PotenciaDeDiez(int m)
 {
     long double potencia = kDiezA[m % 8];
     int bits = m / 8;
-    for (const long double factor : kDiezAOchoPorDosA) {
+    for (int i = 0; bits != 0; ++i, bits >>= 1) {
         if (bits & 1)
-            potencia *= factor;
-        bits >>= 1;
+            potencia *= kDiezAOchoPorDosA[i];
     }
     return potencia;
 }
@@ -62,31 +61,31 @@ struct Mantisa {
 Mantisa LeerMantisa(std::string_view texto, std::size_t& pos)
 {
     Mantisa mantisa;
-    bool punto = false;
-    bool significativa = false;
-    for (; pos < texto.size(); ++pos) {
-        const char c = texto[pos];
-        if (c == '.') {
-            if (punto)
-                break;
-            punto = true;
-            continue;
-        }
-        if (!EsCifra(c))
-            break;
+    // One digit: kept in M while fewer than 19 are, counted in any case.
+    const auto cifra = [&](char c) {
         mantisa.hayCifra = true;
-        if (!significativa && c == '0') {
-            if (punto)
-                --mantisa.p; // a zero between the point and the first significant digit
-            continue;
-        }
-        significativa = true;
         if (mantisa.n < kDigitosSignificativos) {
             mantisa.M = mantisa.M * 10 + std::uint64_t(c - '0');
             ++mantisa.n;
         }
-        if (!punto)
-            ++mantisa.p;
+    };
+    for (; pos < texto.size() && texto[pos] == '0'; ++pos)
+        mantisa.hayCifra = true;
+    for (; pos < texto.size() && EsCifra(texto[pos]); ++pos) {
+        cifra(texto[pos]);
+        ++mantisa.p;
+    }
+    if (pos < texto.size() && texto[pos] == '.') {
+        ++pos;
+        if (mantisa.n == 0) {
+            // Zeros between the point and the first significant digit.
+            for (; pos < texto.size() && texto[pos] == '0'; ++pos) {
+                mantisa.hayCifra = true;
+                --mantisa.p;
+            }
+        }
+        for (; pos < texto.size() && EsCifra(texto[pos]); ++pos)
+            cifra(texto[pos]);
     }
     return mantisa;
 }

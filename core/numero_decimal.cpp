@@ -1,6 +1,7 @@
 #include "numero_decimal.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 
@@ -18,10 +19,10 @@ double Umbral(int q) { return kUmbralDecimal[q - kUmbralDecimalMinimo]; }
 // double not below each power, so comparing doubles decides it.
 int ExponenteDecimal(double magnitud)
 {
-    int exponenteBinario = 0;
-    std::frexp(magnitud, &exponenteBinario);
-    // floor((e - 1) * log10(2)); the loops mend the estimate by one at most.
-    int q = ((exponenteBinario - 1) * 78913) >> 18;
+    // floor(e * log10(2)) for magnitud in [2^e, 2^(e+1)); the loops mend the
+    // estimate by one at most, except for subnormals, which start at 10^-308.
+    const int exponenteBinario = int((std::bit_cast<std::uint64_t>(magnitud) >> 52) & 0x7FF) - 1023;
+    int q = (exponenteBinario * 78913) >> 18;
     q = std::clamp(q, kUmbralDecimalMinimo, kUmbralDecimalMaximo);
     while (q < kUmbralDecimalMaximo && magnitud >= Umbral(q + 1))
         ++q;
@@ -44,6 +45,32 @@ long double Escalar(long double x, int m)
     if ((magnitud / 32) % 16 != 0)
         x = m > 0 ? x * segundo : x / segundo;
     return x;
+}
+
+constexpr std::uint64_t kPotencia[19] = {
+    1ULL, 10ULL, 100ULL, 1'000ULL, 10'000ULL, 100'000ULL, 1'000'000ULL, 10'000'000ULL,
+    100'000'000ULL, 1'000'000'000ULL, 10'000'000'000ULL, 100'000'000'000ULL,
+    1'000'000'000'000ULL, 10'000'000'000'000ULL, 100'000'000'000'000ULL,
+    1'000'000'000'000'000ULL, 10'000'000'000'000'000ULL, 100'000'000'000'000'000ULL,
+    kDiezALas18,
+};
+
+// The n digits of 10^(n-1) <= valor < 10^n, two at a time.
+void EscribirCifras(std::uint64_t valor, int n, char* cifras)
+{
+    static constexpr char kPares[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char* fin = cifras + n;
+    for (; n >= 2; n -= 2) {
+        const auto par = unsigned(valor % 100);
+        valor /= 100;
+        *--fin = kPares[2 * par + 1];
+        *--fin = kPares[2 * par];
+    }
+    if (n == 1)
+        *--fin = char('0' + valor);
 }
 
 } // namespace
@@ -78,13 +105,6 @@ NumeroDecimal GenerarCifras(double valor, int precision, int limiteDecimales)
         return numero;
 
     const CifrasBrutas brutas = GenerarCifrasBrutas(valor);
-    char cifras[18];
-    std::uint64_t resto = brutas.cifras;
-    for (int i = 17; i >= 0; --i) {
-        cifras[i] = char('0' + resto % 10);
-        resto /= 10;
-    }
-
     int exponente = brutas.exponente;
     // 64 bits: digitos may be any int, and E + digitos must not wrap.
     const long long pedidas = static_cast<long long>(exponente) + limiteDecimales;
@@ -92,26 +112,27 @@ NumeroDecimal GenerarCifras(double valor, int precision, int limiteDecimales)
         return numero;
     int n = static_cast<int>(std::min<long long>(pedidas, precision));
 
-    if (n < 18 && cifras[n] >= '5') {
-        int i = n - 1;
-        while (i >= 0 && cifras[i] == '9')
-            cifras[i--] = '0';
-        if (i >= 0) {
-            ++cifras[i];
-        } else {
-            cifras[0] = '1';
+    // The first n raw digits as an integer, rounded up when digit n + 1 is
+    // 5 or more; a carry past the first digit leaves the single digit 1.
+    std::uint64_t cifras = brutas.cifras;
+    if (n < 18) {
+        const std::uint64_t divisor = kPotencia[18 - n];
+        const bool subir = cifras % divisor >= divisor / 2;
+        cifras = cifras / divisor + (subir ? 1 : 0);
+        if (cifras == kPotencia[n]) {
+            cifras = 1;
             n = 1;
             ++exponente;
         }
     }
-    while (n > 0 && cifras[n - 1] == '0')
-        --n;
-    if (n == 0)
+    if (cifras == 0)
         return numero;
+    for (; cifras % 10 == 0; cifras /= 10)
+        --n;
 
     numero.Negativo = std::signbit(valor);
     numero.Exponente = static_cast<std::int16_t>(exponente);
     numero.cuantas = static_cast<std::uint8_t>(n);
-    std::copy(cifras, cifras + n, numero.Cifras);
+    EscribirCifras(cifras, n, numero.Cifras);
     return numero;
 }

@@ -208,6 +208,8 @@ TEST_F(Formato, FormatosFijoYMoneda)
     EXPECT_EQ(FormatearNumero(1234.5, ffCurrency, 6, 2), "1,234.50");
     EXPECT_EQ(FormatearNumero(-kInf, ffFixed, 6, 2), "-INF");
     EXPECT_EQ(FormatearNumero(1234567, ffFixed, 6, 2), "1.23457E6");
+    // A value outside the enumeration is written as ffGeneral.
+    EXPECT_EQ(FormatearNumero(1e300, static_cast<TFloatFormat>(9), 6, 2), "1E300");
 }
 
 TEST_F(Formato, IdaYVuelta)

@@ -1,0 +1,31 @@
+// Windows icon files with palette images, written byte by byte: Qt's own ICO
+// writer stores only 32-bit images, and the program's icons are 16-colour and
+// monochrome pictures with a transparency mask.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+// One square palette image of an icon file: 1 bit (2 colours) or 4 bits
+// (16 colours) per pixel, and a mask that makes some pixels transparent.
+struct ImagenIndexada
+{
+    QSize tamano;
+    int bitsPorPixel = 4;
+    std::vector<QRgb> paleta;            // exactly 2^bitsPorPixel colours
+    std::vector<std::uint8_t> indices;   // row by row, top row first
+    std::vector<bool> transparente;      // same order as indices
+};
+
+// Reduces a drawing to the given colours: pixels less than half opaque become
+// transparent, every other pixel takes the nearest colour of the palette.
+// The palette is padded with black up to 2^bitsPorPixel colours.
+ImagenIndexada Cuantizar(const QImage& dibujo, std::vector<QRgb> paleta, int bitsPorPixel);
+
+// The bytes of an .ico file holding the images in the given order.
+QByteArray CodificarIco(const std::vector<ImagenIndexada>& imagenes);
