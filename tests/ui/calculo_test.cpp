@@ -142,6 +142,7 @@ TEST_F(Calculo, CajaDeErrorCriticaConUnSoloOkYModalParaTodo)
     EXPECT_EQ(vigia.vista()->icono, QMessageBox::Critical);
     EXPECT_EQ(vigia.vista()->botones, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(vigia.vista()->modalidad, Qt::ApplicationModal);
+    EXPECT_EQ(vigia.vista()->formato, Qt::PlainText);
     EXPECT_EQ(vigia.vista()->titulo, TituloDeAplicacion());
 }
 

@@ -74,7 +74,7 @@ VigiaDeCajas::VigiaDeCajas()
             return;
         ++cuantas_;
         vista_ = CajaVista{caja->windowTitle(), caja->text(), caja->icon(), caja->standardButtons(),
-                           caja->windowModality()};
+                           caja->windowModality(), caja->textFormat()};
         if (QAbstractButton* ok = caja->button(QMessageBox::Ok))
             ok->click();
         else

@@ -53,6 +53,7 @@ struct CajaVista
     QMessageBox::Icon icono = QMessageBox::NoIcon;
     QMessageBox::StandardButtons botones;
     Qt::WindowModality modalidad = Qt::NonModal;
+    Qt::TextFormat formato = Qt::AutoText;
 };
 
 // Watches for a modal message box while it lives; when one opens, notes
