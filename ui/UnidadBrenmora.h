@@ -12,9 +12,6 @@
 #include "ui_UnidadBrenmora.h"
 #include "ventana_entrada.h"
 
-class QLabel;
-class QLineEdit;
-
 class TFormBrenmora : public QWidget, public VentanaEntrada
 {
     Q_OBJECT

@@ -27,13 +27,12 @@ void AjustarFuente(QWidget* control)
 
 void PrepararFuentes()
 {
-    static const bool preparadas = [] {
+    [[maybe_unused]] static const bool preparadas = [] {
         QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(kMsSansSerifDeWine)) < 0)
             QFont::insertSubstitution(kMsSansSerif, kSustitutoSinSerifa);
         return true;
     }();
-    (void)preparadas;
 }
 
 void AjustarFuentes(QWidget* ventana)

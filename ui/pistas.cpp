@@ -29,22 +29,24 @@ Pistas::Pistas(QWidget* ventana) : QObject(ventana), ventana_(ventana)
 
 bool Pistas::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // Every event of the application passes here: the type is checked first.
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::ToolTip && tipo != QEvent::MouseMove && tipo != QEvent::Leave)
+        return false;
     if (!objeto->isWidgetType())
         return false;
     auto* control = static_cast<QWidget*>(objeto);
     if (control->window() != ventana_)
         return false;
-    switch (evento->type()) {
+    switch (tipo) {
     case QEvent::ToolTip:
         return true;
     case QEvent::MouseMove:
         RatonSobre(control, static_cast<QMouseEvent*>(evento)->globalPosition().toPoint());
         return false;
-    case QEvent::Leave:
-        if (control == ventana_)
-            RatonSobre(nullptr, posicion_);
-        return false;
     default:
+        if (control == ventana_)
+            RatonSobre(nullptr, posicion_); // the mouse left the window
         return false;
     }
 }
