@@ -292,6 +292,7 @@ TEST_F(Teclado, LaSeleccionNoSeVeMientrasLaVentanaNoEstaActiva)
 
     QWidget otra;
     otra.show();
+    otra.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
     EXPECT_EQ(resaltados(), 0);
 

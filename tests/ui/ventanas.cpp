@@ -9,6 +9,7 @@ void Ventanas::SetUp()
     FormBrenmora = new TFormBrenmora;
     FormAcercaDe = new TFormAcercaDe;
     FormBrenmora->show();
+    FormBrenmora->activateWindow(); // for an X server without a window manager
     ASSERT_TRUE(QTest::qWaitForWindowActive(FormBrenmora));
 }
 
