@@ -1,5 +1,7 @@
 // The layout, fonts, colours, pictures and accessible names of the windows,
 // read from the widgets; and screenshots of both windows for people to look at.
+#include <limits>
+
 #include <QAccessible>
 #include <QDir>
 #include <QFrame>
@@ -80,8 +82,12 @@ TEST_F(Disposicion, VentanaFijaCentradaYSinMaximizar)
 
 TEST_F(Disposicion, EstadoInicial)
 {
-    for (const char* campo : {"EditI1", "EditI2", "EditD", "EditL"})
+    for (const char* campo : {"EditI1", "EditI2", "EditD", "EditL"}) {
         EXPECT_EQ(Campo(campo)->text(), "") << campo;
+        EXPECT_EQ(Campo(campo)->maxLength(), std::numeric_limits<int>::max()) << campo;
+        EXPECT_FALSE(Campo(campo)->isReadOnly()) << campo;
+        EXPECT_EQ(Campo(campo)->echoMode(), QLineEdit::Normal) << campo;
+    }
     EXPECT_EQ(Texto("LabelFuerzaN"), "[]");
     EXPECT_EQ(Texto("LabelFuerzaKgf"), "[]");
     EXPECT_EQ(Texto("LabelBar"), "0%");
