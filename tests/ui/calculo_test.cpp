@@ -20,6 +20,15 @@ protected:
         EXPECT_EQ(Texto("LabelBar"), QString::fromLatin1(estado));
         EXPECT_EQ(Foco(), foco);
     }
+    // Confirms the text in the focused field, expecting one error box; gives
+    // the box's text (the box is closed with OK).
+    QString ConfirmarConError(const char* texto)
+    {
+        VigiaDeCajas vigia;
+        Confirmar(texto);
+        EXPECT_EQ(vigia.cuantas(), 1);
+        return vigia.vista() ? vigia.vista()->texto : QString();
+    }
 };
 
 TEST_F(Calculo, CalculoTipicoConEnterYOtroEnterLimpia)
@@ -73,11 +82,7 @@ TEST_F(Calculo, EscapeEnUnCampoCierraLaVentana)
 TEST_F(Calculo, OperacionInvalidaSiLaLongitudVienePrimero)
 {
     Clic(Campo("EditL"));
-    Escribir("1");
-    VigiaDeCajas vigia;
-    Pulsar(Qt::Key_Return);
-    ASSERT_TRUE(vigia.vista());
-    EXPECT_EQ(vigia.vista()->texto, "Invalid floating point operation.");
+    EXPECT_EQ(ConfirmarConError("1"), "Invalid floating point operation.");
     EXPECT_EQ(Campo("EditL")->text(), "1 m");
     EXPECT_EQ(Texto("LabelFuerzaN"), "[]");
     EXPECT_EQ(Texto("LabelFuerzaKgf"), "[]");
@@ -90,11 +95,7 @@ TEST_F(Calculo, DivisionPorCeroSinSeparacion)
     Confirmar("100");
     Confirmar("100");
     Clic(Campo("EditL"));
-    Escribir("1");
-    VigiaDeCajas vigia;
-    Pulsar(Qt::Key_Return);
-    ASSERT_TRUE(vigia.vista());
-    EXPECT_EQ(vigia.vista()->texto, "Floating point division by zero.");
+    EXPECT_EQ(ConfirmarConError("1"), "Floating point division by zero.");
     EXPECT_EQ(Campo("EditL")->text(), "1 m");
     EXPECT_EQ(Texto("LabelFuerzaN"), "[]");
     EsperarEstado(2, "50%", Campo("EditL"));
@@ -107,11 +108,7 @@ TEST_F(Calculo, DesbordamientoAlPasarAKiloamperios)
     EXPECT_EQ(Campo("EditI1")->text(), "1E306 KA");
     Confirmar("1");
     Confirmar("1");
-    Escribir("1");
-    VigiaDeCajas vigia;
-    Pulsar(Qt::Key_Return);
-    ASSERT_TRUE(vigia.vista());
-    EXPECT_EQ(vigia.vista()->texto, "Floating point overflow.");
+    EXPECT_EQ(ConfirmarConError("1"), "Floating point overflow.");
     EXPECT_EQ(Campo("EditL")->text(), "1 m");
     EXPECT_EQ(Texto("LabelFuerzaN"), "");
     EXPECT_EQ(Buscar<QProgressBar>("ProgressBar1")->value(), 3);
@@ -121,11 +118,7 @@ TEST_F(Calculo, DesbordamientoAlPasarAKiloamperios)
 TEST_F(Calculo, DesbordamientoDeLaEntradaConservaElTexto)
 {
     Confirmar("5");
-    Escribir("2e4932");
-    VigiaDeCajas vigia;
-    Pulsar(Qt::Key_Return);
-    ASSERT_TRUE(vigia.vista());
-    EXPECT_EQ(vigia.vista()->texto, "Floating point overflow.");
+    EXPECT_EQ(ConfirmarConError("2e4932"), "Floating point overflow.");
     EXPECT_EQ(Campo("EditI2")->text(), "2e4932");
     EXPECT_EQ(Campo("EditI1")->text(), "5 A");
     EsperarEstado(1, "25%", Campo("EditI2"));
@@ -134,9 +127,8 @@ TEST_F(Calculo, DesbordamientoDeLaEntradaConservaElTexto)
 TEST_F(Calculo, CajaDeErrorCriticaConUnSoloOkYModalParaTodo)
 {
     Clic(Campo("EditL"));
-    Escribir("1");
     VigiaDeCajas vigia;
-    Pulsar(Qt::Key_Return);
+    Confirmar("1");
     ASSERT_TRUE(vigia.vista());
     EXPECT_EQ(vigia.cuantas(), 1);
     EXPECT_EQ(vigia.vista()->icono, QMessageBox::Critical);
