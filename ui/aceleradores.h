@@ -2,8 +2,8 @@
 // caption. Alt plus the letter clicks the button from anywhere in the window
 // (Qt's mnemonics do this, with an animated click that lands about 100 ms
 // later). While a button or a radio button has the focus the letter alone
-// does the same, as dialogs did on the old platform; in an entry field it is
-// only typed.
+// does the same, since those controls take no letters; in an entry field it
+// is only typed.
 #pragma once
 
 #include <QList>

@@ -1,5 +1,5 @@
-// The keyboard where Qt differs from the old platform: characters for the
-// entry handlers, the tab order through the radio groups, Enter on buttons,
+// The keyboard where Qt's defaults differ from the program's: characters
+// for the entry handlers, the tab order through the radio groups, Enter on buttons,
 // accelerators, arrow keys in a group, radio handlers, automatic selection.
 #include <vector>
 
