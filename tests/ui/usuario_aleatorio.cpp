@@ -21,7 +21,7 @@ constexpr const char* kCampos[] = {"EditI1", "EditI2", "EditD", "EditL"};
 constexpr const char* kOpciones[] = {"RadioButtonA", "RadioButtonKA", "RadioButtonm", "RadioButtoncm"};
 constexpr int kLargoDeTextoLargo = 40000;
 constexpr int kAnchoDeCampo = 145;
-constexpr int kMilisegundosDeUnClicAnimado = 2000;
+constexpr int kEsperaDeUnClicAnimadoMs = 2000;
 
 int Entre(Azar& azar, int desde, int hasta)
 {
@@ -49,9 +49,10 @@ Evento Caracter(char c)
     return Tecla(Qt::Key_unknown, c);
 }
 
-Evento TeclaDeCampo(Azar& azar)
+Evento TeclaEnCampo(Azar& azar)
 {
     static constexpr char kLetras[] = "abcdfghijklmnopqrstuvwxyzABCDFGHIJKLMNOPQRSTUVWXYZ";
+    // digit, letter, e, ".", ",", "+", "-", Enter, keypad Enter, Tab, Shift+Tab, Backspace
     const int pesos[] = {30, 6, 5, 5, 2, 2, 3, 10, 2, 4, 3, 5};
     switch (Elegir(azar, pesos)) {
     case 0:
@@ -195,6 +196,7 @@ Evento Pegar(Azar& azar)
 {
     Evento evento;
     evento.accion = Accion::Pegar;
+    // ordinary number, long number, random bytes, hostile, Latin-1 letters, 40,000 characters
     const int pesos[] = {25, 15, 15, 20, 14, 1};
     switch (Elegir(azar, pesos)) {
     case 0:
@@ -262,10 +264,12 @@ Evento Informacion(Azar& azar)
 
 Evento EventoAleatorio(Azar& azar)
 {
+    // Per thousand: key, paste, click in a field, unit button, "Nuevos Datos",
+    // Alt+N (whose click lands 100 ms later), information window.
     const int pesos[] = {790, 90, 70, 25, 12, 3, 10};
     switch (Elegir(azar, pesos)) {
     case 0:
-        return TeclaDeCampo(azar);
+        return TeclaEnCampo(azar);
     case 1:
         return Pegar(azar);
     case 2: {
@@ -465,7 +469,7 @@ Realizacion Realizar(const Evento& evento)
     // An accelerator presses its button about 100 ms later: the event ends
     // when the press has landed, and with the main window active again.
     auto* nuevos = Hijo<QPushButton>("BNuevosDatos");
-    (void)QTest::qWaitFor([nuevos] { return !nuevos->isDown(); }, kMilisegundosDeUnClicAnimado);
+    (void)QTest::qWaitFor([nuevos] { return !nuevos->isDown(); }, kEsperaDeUnClicAnimadoMs);
     if (QApplication::activeWindow() != FormBrenmora)
         (void)QTest::qWaitForWindowActive(FormBrenmora);
     return realizacion;
