@@ -6,4 +6,19 @@ install_packages
 say "Building (build/)"
 configure_and_build "$REPO/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 
-say "The window is not there yet: this build has the numeric core only."
+programa="$REPO/build/app/ProyectoBrenmora"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    say "No display to open the window on"
+    cat <<EOF
+Brenmora is a desktop program, and this session has no graphical display
+(DISPLAY and WAYLAND_DISPLAY are both empty). The program is built; to run
+it without a display, start it on a virtual X server:
+
+    apt-get install xvfb xauth        # once, as root
+    xvfb-run -a $programa
+EOF
+    exit 1
+fi
+
+say "Starting Brenmora"
+exec "$programa"

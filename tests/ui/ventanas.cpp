@@ -1,0 +1,95 @@
+#include "ventanas.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+void Ventanas::SetUp()
+{
+    FormBrenmora = new TFormBrenmora;
+    FormAcercaDe = new TFormAcercaDe;
+    FormBrenmora->show();
+    FormBrenmora->activateWindow(); // for an X server without a window manager
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FormBrenmora));
+}
+
+void Ventanas::TearDown()
+{
+    delete FormAcercaDe;
+    FormAcercaDe = nullptr;
+    delete FormBrenmora;
+    FormBrenmora = nullptr;
+}
+
+QString Ventanas::Texto(const char* etiqueta) const
+{
+    return Buscar<QLabel>(etiqueta)->text();
+}
+
+QLabel* Ventanas::LineaDeAyuda() const
+{
+    QLabel* sinNombre = nullptr;
+    for (QLabel* etiqueta : FormBrenmora->findChildren<QLabel*>()) {
+        if (etiqueta->objectName().isEmpty()) {
+            EXPECT_EQ(sinNombre, nullptr) << "more than one label without a name";
+            sinNombre = etiqueta;
+        }
+    }
+    EXPECT_NE(sinNombre, nullptr);
+    return sinNombre;
+}
+
+void Ventanas::Pulsar(Qt::Key tecla, Qt::KeyboardModifiers modificadores)
+{
+    QTest::keyClick(FormBrenmora->windowHandle(), tecla, modificadores);
+}
+
+void Ventanas::Escribir(const char* texto)
+{
+    for (const char* c = texto; *c; ++c)
+        QTest::keyClick(FormBrenmora->windowHandle(), *c);
+}
+
+void Ventanas::Confirmar(const char* texto)
+{
+    Escribir(texto);
+    Pulsar(Qt::Key_Return);
+}
+
+void Ventanas::Clic(QWidget* control, QPoint donde)
+{
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, donde);
+}
+
+void Ventanas::MoverRaton(QWidget* control, QPoint donde)
+{
+    QTest::mouseMove(control, donde);
+}
+
+VigiaDeCajas::VigiaDeCajas()
+{
+    reloj_.setInterval(10);
+    QObject::connect(&reloj_, &QTimer::timeout, [this] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja || !caja->isVisible())
+            return;
+        ++cuantas_;
+        vista_ = CajaVista{caja->windowTitle(), caja->text(), caja->icon(), caja->standardButtons(),
+                           caja->windowModality(), caja->textFormat()};
+        if (QAbstractButton* ok = caja->button(QMessageBox::Ok))
+            ok->click();
+        else
+            caja->reject();
+    });
+    reloj_.start();
+}
+
+void AlAbrirseAcercaDe(std::function<void()> accion)
+{
+    QTimer::singleShot(0, [accion] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(FormAcercaDe));
+        accion();
+        if (FormAcercaDe->isVisible())
+            FormAcercaDe->close();
+    });
+}

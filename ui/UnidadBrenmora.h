@@ -1,0 +1,60 @@
+// The main window: the form of UnidadBrenmora.ui bound to the entry
+// controller. The window is the controller's adapter: it offers the seven
+// window operations, turning Latin-1 texts into Qt's strings at this edge,
+// and hands each event of its controls to its handler through the one
+// dispatch point that reports errors (informe_de_errores.h). The
+// information picture and its "[i]" cue are the window's own.
+#pragma once
+
+#include <QWidget>
+
+#include "controlador_entrada.h"
+#include "ui_UnidadBrenmora.h"
+#include "ventana_entrada.h"
+
+class TFormBrenmora : public QWidget, public VentanaEntrada
+{
+    Q_OBJECT
+
+public:
+    // Builds every control of the form, then runs FormCreate.
+    explicit TFormBrenmora(QWidget* parent = nullptr);
+
+    std::string Texto(Campo campo) const override;
+    void PonerTexto(Campo campo, const std::string& texto) override;
+    void PonerRotulo(Etiqueta etiqueta, const std::string& rotulo) override;
+    void PonerPosicionBarra(int posicion) override;
+    bool Marcado(Opcion opcion) const override;
+    void DarFoco(Foco destino) override;
+    void Cerrar() override;
+
+private:
+    void BSalirClick();
+    void EditI1KeyPress(char Key);
+    void EditI2KeyPress(char Key);
+    void EditDKeyPress(char Key);
+    void FormCreate();
+    void BNuevosDatosClick();
+    void Image1Click();
+    void Image1MouseMove();
+    void Shape2MouseMove();
+    void EditLKeyPress(char Key);
+    void RadioButtonAClick();
+    void RadioButtonKAClick();
+    void RadioButtonmClick();
+    void RadioButtoncmClick();
+
+    // A radio button's click runs only when the button has just become the
+    // checked one; its partner is unchecked by then.
+    void AlMarcarse(QRadioButton* opcion, void (TFormBrenmora::*manejador)());
+    void PonerColorAcercaDe(const QColor& color);
+    QLineEdit* CampoDe(Campo campo) const;
+    QLabel* EtiquetaDe(Etiqueta etiqueta) const;
+    QRadioButton* OpcionDe(Opcion opcion) const;
+
+    Ui::TFormBrenmora ui;
+    ControladorEntrada controlador_{*this};
+};
+
+// The main window, set by the application before it is built.
+extern TFormBrenmora* FormBrenmora;

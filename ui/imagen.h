@@ -1,0 +1,45 @@
+// A picture on a form. It draws at its natural size at the top-left corner,
+// neither stretched nor centred, and the control keeps its own size; the
+// transparent parts of an icon show what lies beneath. Of an icon file with
+// several images it shows the 32 x 32 one, the standard icon size.
+//
+// The file is read when the picture is first needed, normally its first
+// painting, so that building a window decodes nothing; controls showing the
+// same file share one decoded copy.
+//
+// It reports a click (left button pressed and released over it) and mouse
+// moves (with mouse tracking on) to whoever binds them.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class Imagen : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString archivo READ archivo WRITE setArchivo)
+
+public:
+    explicit Imagen(QWidget* parent = nullptr);
+
+    QString archivo() const { return archivo_; }
+    void setArchivo(const QString& archivo);
+    // The picture as shown; reads the file the first time.
+    QPixmap imagen() const;
+
+signals:
+    void clic();
+    void ratonMovido();
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+
+private:
+    QString archivo_;
+    mutable QPixmap imagen_;
+    bool pulsada_ = false;
+};
