@@ -6,8 +6,11 @@
 set(CPACK_PACKAGE_NAME brenmora)
 set(CPACK_PACKAGE_VENDOR Sorvani)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Fuerza electrodinámica entre dos conductores paralelos")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Brenmora calcula la fuerza electrodinámica entre dos conductores rectilíneos y paralelos a partir de las dos intensidades, la separación entre ellos y su longitud, y la da en newtons y en kilogramos-fuerza.")
+# Lines of the long description, kept short as Debian's control files want.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Brenmora calcula la fuerza electrodinámica entre dos conductores"
+  "rectilíneos y paralelos a partir de las dos intensidades, la separación"
+  "entre ellos y su longitud, y la da en newtons y en kilogramos-fuerza.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
