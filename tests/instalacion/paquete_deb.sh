@@ -65,7 +65,7 @@ arrancar "$orden"
 ventana=$(esperar_ventana '^Brenmora$')
 cerrar_por_gestor "$ventana"
 esperar_fin
-[ "$CODIGO" -eq 0 ] || fallar "the installed program ended with exit code $CODIGO"
+exigir_salida_cero "closing the installed program"
 
 nota "purging the package"
 quitar_paquete || fallar "dpkg --purge failed: $(cat "$TEMPORAL/purga.log")"

@@ -36,4 +36,4 @@ programa_vivo || fallar "the program ended after the error"
 
 xdotool key Escape
 esperar_fin
-[ "$CODIGO" -eq 0 ] || fallar "exit code $CODIGO"
+exigir_salida_cero "closing"

@@ -33,4 +33,4 @@ nota "after Nuevos Datos: $ARTEFACTOS/calculo_tipico_nuevos_datos.png"
 
 xdotool key Escape
 esperar_fin
-[ "$CODIGO" -eq 0 ] || fallar "exit code $CODIGO after Escape"
+exigir_salida_cero "Escape"

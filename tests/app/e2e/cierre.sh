@@ -25,4 +25,4 @@ case $CAMINO in
     *) fallar "unknown way of closing: $CAMINO" ;;
 esac
 esperar_fin
-[ "$CODIGO" -eq 0 ] || fallar "exit code $CODIGO after closing by $CAMINO"
+exigir_salida_cero "closing by $CAMINO"

@@ -20,7 +20,7 @@ activar "$caja"
 xdotool key Return
 esperar_fin
 salida=$(salida_del_programa)
-[ "$CODIGO" -eq 0 ] || fallar "exit code $CODIGO after the start-up error; output: $salida"
+exigir_salida_cero "the start-up error"
 grep -qxF "$VENTANA: global puesto antes de construir" <<<"$salida" ||
     fallar "the global was not set before construction: $salida"
 grep -qxF "$TEXTO" <<<"$salida" || fallar "the box did not show '$TEXTO': $salida"

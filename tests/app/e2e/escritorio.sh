@@ -127,6 +127,13 @@ esperar_fin() {
     PROGRAMA_PID=""
 }
 
+# exigir_salida_cero QUE: fails unless the program ended with exit code 0,
+# showing the end of its output.
+exigir_salida_cero() {
+    [ "$CODIGO" -eq 0 ] || fallar "exit code $CODIGO after $1; the program's output ends with:
+$(tail -n 40 "$TEMPORAL/programa.log")"
+}
+
 # The value of an X property of a window, as xprop prints it after " = ".
 propiedad() {
     xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=]*= //p'

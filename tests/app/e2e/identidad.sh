@@ -28,4 +28,4 @@ ventanas=$(ventanas_llamadas '' | wc -l)
 
 cerrar_por_gestor "$principal"
 esperar_fin
-[ "$CODIGO" -eq 0 ] || fallar "exit code $CODIGO"
+exigir_salida_cero "closing"

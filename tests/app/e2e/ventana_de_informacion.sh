@@ -24,4 +24,4 @@ esperar "$LIMITE" "main window active again" ventana_activa_es "$principal"
 
 xdotool key Escape
 esperar_fin
-[ "$CODIGO" -eq 0 ] || fallar "exit code $CODIGO"
+exigir_salida_cero "closing"
