@@ -1,7 +1,6 @@
 #include "arranque.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLocale>
 
 #include "UnidadAcercaDe.h"
@@ -9,6 +8,7 @@
 #include "cambio_de_region.h"
 #include "crear_ventana.h"
 #include "informe_de_errores.h"
+#include "lectura_de_imagenes.h"
 #include "modo_flotante.h"
 #include "numeros.h"
 #include "titulo.h"
@@ -24,7 +24,7 @@ int Arrancar(int& argc, char** argv, const Identidad& identidad, const CreacionD
     QCoreApplication::setApplicationName(identidad.nombre);
     QGuiApplication::setDesktopFileName(identidad.archivoDeEscritorio);
     QApplication aplicacion(argc, argv);
-    QGuiApplication::setWindowIcon(QIcon(identidad.icono));
+    QGuiApplication::setWindowIcon(LeerIcono(identidad.icono));
     PonerTituloDeAplicacion(TituloDelEjecutable(QCoreApplication::applicationFilePath(), QLocale::system()));
     CambioDeRegion cambioDeRegion;
     aplicacion.installEventFilter(&cambioDeRegion);
