@@ -4,11 +4,11 @@
 # sanitizers at -O0, and the fuzz targets for a bounded time.
 source "$(dirname "$0")/lib.sh"
 
-install_packages
+install_packages run test
 ensure_locales
 
 say "Optimised build and tests (build/)"
-configure_and_build "$REPO/build" -DCMAKE_BUILD_TYPE=Release -DBRENMORA_BENCH=ON
+configure_and_build "$REPO/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DBRENMORA_BENCH=ON
 ctest --test-dir "$REPO/build" --output-on-failure
 
 say "Sanitizer build and tests (build-sanitize/)"
