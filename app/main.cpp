@@ -1,48 +1,29 @@
-// Brenmora's start-up: the floating-point mode and the separators first,
-// then the two windows (the information window stays hidden), then the
-// message loop until the main window closes.
-#include <new>
-
-#include <QApplication>
-
+// Brenmora: the program's identity and its two windows. The start-up
+// sequence itself is in arranque.h.
 #include "UnidadAcercaDe.h"
 #include "UnidadBrenmora.h"
-#include "modo_flotante.h"
-#include "numeros.h"
+#include "arranque.h"
+#include "crear_ventana.h"
 
 namespace {
 
-// The window's global is set before its construction begins, so that code
-// running during construction already finds it; it goes back to null if the
-// construction fails.
-template <typename Ventana>
-void CrearVentana(Ventana*& global)
+void CrearPrincipal()
 {
-    void* memoria = ::operator new(sizeof(Ventana));
-    global = static_cast<Ventana*>(memoria);
-    try {
-        new (memoria) Ventana();
-    } catch (...) {
-        global = nullptr;
-        ::operator delete(memoria);
-        throw;
-    }
+    CrearVentana<TFormBrenmora>(FormBrenmora);
+}
+
+void CrearInformacion()
+{
+    CrearVentana<TFormAcercaDe>(FormAcercaDe);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    EstablecerModoFlotante();
-    LeerSeparadores();
-    QApplication aplicacion(argc, argv);
-
-    CrearVentana(FormBrenmora);
-    CrearVentana(FormAcercaDe);
-    FormBrenmora->show();
-    aplicacion.exec();
-
-    delete FormAcercaDe;
-    delete FormBrenmora;
-    return 0;
+    // One id names the menu entry, the icons and the metainfo
+    // (data/es.sorvani.Brenmora.*); the name is the entry's StartupWMClass.
+    const Identidad brenmora{QStringLiteral("Brenmora"), QStringLiteral("es.sorvani.Brenmora"),
+                             QStringLiteral(":/imagenes/brenmora.ico")};
+    return Arrancar(argc, argv, brenmora, {CrearPrincipal, CrearInformacion});
 }

@@ -33,6 +33,12 @@ std::optional<char> UnCaracterLatin1(const char* texto, const char* juegoDeCarac
 {
     if (texto == nullptr || *texto == '\0')
         return std::nullopt;
+    // One ASCII character is itself in these code sets. Opening a converter
+    // loads a conversion module, about a millisecond of the program's start.
+    const bool ascii = std::strcmp(juegoDeCaracteres, "UTF-8") == 0 ||
+                       std::strcmp(juegoDeCaracteres, "ANSI_X3.4-1968") == 0;
+    if (ascii && static_cast<unsigned char>(texto[0]) < 0x80 && texto[1] == '\0')
+        return texto[0];
     iconv_t conversor = iconv_open("ISO-8859-1", juegoDeCaracteres);
     if (conversor == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;

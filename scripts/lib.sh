@@ -19,10 +19,15 @@ as_root() {
     fi
 }
 
-# Installs the packages of debian-packages.txt that are not installed yet.
+# install_packages SECTION...: installs the packages of those sections of
+# debian-packages.txt that are not installed yet.
 install_packages() {
-    local wanted missing=()
-    wanted=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$REPO/scripts/debian-packages.txt")
+    local wanted missing=() pkg
+    wanted=$(awk -v sections=" $* " '
+        { sub(/#.*/, "") }
+        /^\[.*\]$/ { section = substr($0, 2, length($0) - 2); next }
+        NF && index(sections, " " section " ") { print $1 }
+    ' "$REPO/scripts/debian-packages.txt")
     for pkg in $wanted; do
         if [ "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" != installed ]; then
             missing+=("$pkg")

@@ -2,7 +2,7 @@
 # Installs what is missing, builds Brenmora and starts it.
 source "$(dirname "$0")/lib.sh"
 
-install_packages
+install_packages run
 say "Building (build/)"
 configure_and_build "$REPO/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 

@@ -11,6 +11,7 @@
 #include "fuentes.h"
 #include "grupo_de_opciones.h"
 #include "informe_de_errores.h"
+#include "lectura_de_imagenes.h"
 #include "pistas.h"
 #include "seleccion_automatica.h"
 #include "tecla_de_campo.h"
@@ -44,6 +45,7 @@ TFormBrenmora::TFormBrenmora(QWidget* parent)
     CargarImagenes();
     PrepararFuentes();
     ui.setupUi(this);
+    setWindowIcon(LeerIcono(QStringLiteral(":/imagenes/brenmora.ico")));
     AjustarFuentes(this);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     QGuiApplication::primaryScreen()->availableGeometry()));

@@ -1,9 +1,10 @@
 #include "imagen.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+
+#include "lectura_de_imagenes.h"
 
 namespace {
 
@@ -14,17 +15,7 @@ QPixmap Leer(const QString& archivo)
     QPixmap imagen;
     if (QPixmapCache::find(archivo, &imagen))
         return imagen;
-    QImageReader lector(archivo);
-    // An icon's sizes come from its directory: only the chosen image is decoded.
-    int elegida = 0;
-    for (int i = 0; i < lector.imageCount(); ++i) {
-        if (lector.jumpToImage(i) && lector.size() == kTamanoDeIcono) {
-            elegida = i;
-            break;
-        }
-    }
-    lector.jumpToImage(elegida);
-    imagen = QPixmap::fromImageReader(&lector);
+    imagen = QPixmap::fromImage(LeerImagen(archivo, kTamanoDeIcono));
     QPixmapCache::insert(archivo, imagen);
     return imagen;
 }

@@ -1,0 +1,41 @@
+#include "arranque.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include "UnidadAcercaDe.h"
+#include "UnidadBrenmora.h"
+#include "cambio_de_region.h"
+#include "crear_ventana.h"
+#include "informe_de_errores.h"
+#include "lectura_de_imagenes.h"
+#include "modo_flotante.h"
+#include "numeros.h"
+#include "titulo.h"
+
+int Arrancar(int& argc, char** argv, const Identidad& identidad, const CreacionDeVentanas& crear)
+{
+    EstablecerModoFlotante();
+    LeerSeparadores();
+
+    // The name goes before the application object: the X11 window class is
+    // fixed when the first window is made. No display name is set, since Qt
+    // would append it to every window's caption.
+    QCoreApplication::setApplicationName(identidad.nombre);
+    QGuiApplication::setDesktopFileName(identidad.archivoDeEscritorio);
+    QApplication aplicacion(argc, argv);
+    QGuiApplication::setWindowIcon(LeerIcono(identidad.icono));
+    PonerTituloDeAplicacion(TituloDelEjecutable(QCoreApplication::applicationFilePath(), QLocale::system()));
+    CambioDeRegion cambioDeRegion;
+    aplicacion.installEventFilter(&cambioDeRegion);
+
+    Despachar([&] {
+        crear.principal();
+        crear.informacion();
+        FormBrenmora->show();
+        QApplication::exec();
+    });
+    DestruirVentana(FormAcercaDe);
+    DestruirVentana(FormBrenmora);
+    return 0;
+}

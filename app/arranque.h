@@ -1,0 +1,32 @@
+// The program's start-up, run and end, in this order:
+//   1. the floating-point mode (EstablecerModoFlotante) and the separators
+//      of the user's region (LeerSeparadores), before anything else;
+//   2. the application object with the program's identity, the title made
+//      from the executable's name (the error box's caption) and the watch
+//      on regional changes;
+//   3. the main window, then the information window (hidden), each built
+//      into its global;
+//   4. the main window shown and the loop run until it closes;
+//   5. the information window and then the main window destroyed.
+// An error that escapes steps 3 and 4 is shown in the error box; the program
+// then ends as after a normal close. The exit code is always 0.
+#pragma once
+
+#include <QString>
+
+// What ties the running program to its desktop entry.
+struct Identidad
+{
+    QString nombre;              // the application name, WM_CLASS's class
+    QString archivoDeEscritorio; // the .desktop file's name without ".desktop"
+    QString icono;               // the window icon, a resource path
+};
+
+// The two steps of 3, each building one window into its global.
+struct CreacionDeVentanas
+{
+    void (*principal)();
+    void (*informacion)();
+};
+
+int Arrancar(int& argc, char** argv, const Identidad& identidad, const CreacionDeVentanas& crear);

@@ -1,0 +1,193 @@
+# The desktop of the end-to-end tests: a private Xvfb display with the
+# openbox window manager, the program under test started on it, and bounded
+# waits for windows and for the end of a process. Sourced, not run.
+#
+# Every wait polls with a generous bound, so that a loaded machine only makes
+# a test slower, never wrong. Only processes started here are ever signalled.
+
+set -euo pipefail
+
+LIMITE=60          # seconds for a window to appear or a process to end
+PAUSA=0.1          # seconds between two polls
+
+fallar() { printf 'FALLO: %s\n' "$*" >&2; exit 1; }
+nota() { printf -- '-- %s\n' "$*"; }
+
+TEMPORAL=$(mktemp -d "${TMPDIR:-/tmp}/brenmora-e2e.XXXXXX")
+XVFB_PID=""
+OPENBOX_PID=""
+PROGRAMA_PID=""
+
+terminar_escritorio() {
+    local pid
+    for pid in $PROGRAMA_PID $OPENBOX_PID $XVFB_PID; do
+        kill -TERM "$pid" 2>/dev/null || true
+    done
+    for pid in $PROGRAMA_PID $OPENBOX_PID $XVFB_PID; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$TEMPORAL"
+}
+trap terminar_escritorio EXIT
+
+# esperar SEGUNDOS QUE COMANDO...: runs COMANDO until it succeeds, at most
+# SEGUNDOS long; fails the test naming QUE when time runs out.
+esperar() {
+    local segundos=$1 que=$2
+    shift 2
+    local hasta=$((SECONDS + segundos))
+    until "$@"; do
+        [ "$SECONDS" -lt "$hasta" ] || fallar "no $que within ${segundos}s"
+        sleep "$PAUSA"
+    done
+}
+
+hay_gestor_de_ventanas() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Starts Xvfb and openbox, with a private HOME so that no configuration of
+# this machine takes part, and exports DISPLAY.
+iniciar_escritorio() {
+    local numero=""
+    : >"$TEMPORAL/pantalla"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$TEMPORAL/pantalla" >"$TEMPORAL/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    local hasta=$((SECONDS + LIMITE))
+    until read -r numero <"$TEMPORAL/pantalla" 2>/dev/null && [ -n "$numero" ]; do
+        kill -0 "$XVFB_PID" 2>/dev/null || fallar "Xvfb did not start: $(tail -n 3 "$TEMPORAL/xvfb.log")"
+        [ "$SECONDS" -lt "$hasta" ] || fallar "Xvfb gave no display within ${LIMITE}s"
+        sleep "$PAUSA"
+    done
+    export DISPLAY=":$numero"
+    unset WAYLAND_DISPLAY SESSION_MANAGER
+    mkdir -p "$TEMPORAL/home" "$TEMPORAL/runtime"
+    chmod 700 "$TEMPORAL/runtime"
+    export HOME="$TEMPORAL/home" XDG_RUNTIME_DIR="$TEMPORAL/runtime"
+    unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME QT_QPA_PLATFORM
+    openbox >"$TEMPORAL/openbox.log" 2>&1 &
+    OPENBOX_PID=$!
+    esperar "$LIMITE" "window manager" hay_gestor_de_ventanas
+}
+
+# arrancar COMANDO...: starts the program under test in the background.
+arrancar() {
+    "$@" >"$TEMPORAL/programa.log" 2>&1 &
+    PROGRAMA_PID=$!
+}
+
+salida_del_programa() { cat "$TEMPORAL/programa.log"; }
+
+# The program's windows that the window manager shows (hidden ones are not
+# managed) whose title matches the extended regular expression $1, one
+# decimal id a line.
+ventanas_llamadas() {
+    local id escritorio pid maquina titulo
+    wmctrl -lp 2>/dev/null | while read -r id escritorio pid maquina titulo; do
+        [ "$pid" = "$PROGRAMA_PID" ] && [[ $titulo =~ $1 ]] && printf '%d\n' "$id"
+    done
+}
+
+# esperar_ventana REGEX: waits for a visible window of the program named so
+# and prints its id.
+esperar_ventana() {
+    local id=""
+    local hasta=$((SECONDS + LIMITE))
+    until id=$(ventanas_llamadas "$1" | head -n 1) && [ -n "$id" ]; do
+        programa_vivo || fallar "the program ended before a window named '$1' appeared: $(salida_del_programa)"
+        [ "$SECONDS" -lt "$hasta" ] || fallar "no window named '$1' within ${LIMITE}s"
+        sleep "$PAUSA"
+    done
+    printf '%s\n' "$id"
+}
+
+ventana_activa_es() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# activar VENTANA: gives the window the keyboard focus through the window
+# manager and waits until it has it.
+activar() {
+    xdotool windowactivate "$1" 2>/dev/null || true
+    esperar "$LIMITE" "activation of window $1" ventana_activa_es "$1"
+}
+
+# A process that has ended but is not yet waited for is a zombie: not alive.
+programa_vivo() {
+    local estado
+    estado=$(awk '{ print $3 }' "/proc/$PROGRAMA_PID/stat" 2>/dev/null) || return 1
+    [ -n "$estado" ] && [ "$estado" != Z ]
+}
+programa_terminado() { ! programa_vivo; }
+
+# esperar_fin: waits for the program to end and sets CODIGO to its exit code.
+esperar_fin() {
+    esperar "$LIMITE" "end of the program" programa_terminado
+    CODIGO=0
+    wait "$PROGRAMA_PID" || CODIGO=$?
+    PROGRAMA_PID=""
+}
+
+# exigir_salida_cero QUE: fails unless the program ended with exit code 0,
+# showing the end of its output.
+exigir_salida_cero() {
+    [ "$CODIGO" -eq 0 ] || fallar "exit code $CODIGO after $1; the program's output ends with:
+$(tail -n 40 "$TEMPORAL/programa.log")"
+}
+
+# The value of an X property of a window, as xprop prints it after " = ".
+propiedad() {
+    xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=]*= //p'
+}
+
+# ventana_propiedad VENTANA PROPIEDAD: a window-valued X property as a
+# decimal id; nothing if the window lacks it.
+ventana_propiedad() {
+    local id
+    id=$(xprop -id "$1" "$2" 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-fA-F]*\).*/\1/p')
+    [ -z "$id" ] || printf '%d\n' "$id"
+}
+
+# The window a transient window belongs to.
+duena_de() { ventana_propiedad "$1" WM_TRANSIENT_FOR; }
+
+# The window that stands for the program's whole group of windows.
+lider_de() { ventana_propiedad "$1" WM_CLIENT_LEADER; }
+
+# The window's title as the window manager shows it, in UTF-8.
+nombre_visible() { propiedad "$1" _NET_WM_NAME; }
+
+# cerrar_por_gestor VENTANA: asks the window manager to close the window
+# (_NET_CLOSE_WINDOW), as its close box or the taskbar's Close would.
+cerrar_por_gestor() { wmctrl -i -c "$1"; }
+
+# The window's top-left corner on the screen, then its width and height.
+geometria() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                             /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# clic VENTANA X Y: a left click at a point of the window's client area.
+clic() {
+    local x y ancho alto
+    read -r x y ancho alto < <(geometria "$1")
+    xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
+}
+
+# clic_en_caja_de_cierre VENTANA: a click on the close box of the window's
+# title bar. Openbox puts it at the right end of the bar (titleLayout NLIMC),
+# about 12 pixels in from the frame's right edge.
+clic_en_caja_de_cierre() {
+    local x y ancho alto izquierdo derecho arriba abajo
+    read -r x y ancho alto < <(geometria "$1")
+    read -r izquierdo derecho arriba abajo < <(propiedad "$1" _NET_FRAME_EXTENTS | tr -d ,)
+    [ -n "$arriba" ] || fallar "window $1 has no frame"
+    xdotool mousemove --sync $((x + ancho + derecho - 12)) $((y - arriba / 2)) click 1
+}
+
+# capturar CAPTURA VENTANA ARCHIVO [X,Y ...]: saves a picture of the window
+# with the test helper CAPTURA and prints the colours of the given points.
+capturar() {
+    local captura=$1
+    shift
+    "$captura" "$@" 2>"$TEMPORAL/captura.log" || fallar "no picture of window $2: $(cat "$TEMPORAL/captura.log")"
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The Debian package installs, starts and uninstalls cleanly:
+#   paquete_deb.sh BUILD_DIR
+# It makes the .deb with CPack, installs it with apt-get (which also brings
+# any dependency that is missing), starts the installed program from the
+# menu entry's Exec line on a private display and checks that its window
+# appears and that it ends with exit code 0, then purges the package and
+# checks that none of its files is left. It changes the machine, so it runs
+# only as root (CI runs on a throwaway machine) and skips otherwise.
+
+readonly SALTADO=77
+readonly PAQUETE=brenmora
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIPPED: installing a package needs root; run the tests as root to include this one"
+    exit "$SALTADO"
+fi
+if [ "$(dpkg-query -W -f='${db:Status-Status}' "$PAQUETE" 2>/dev/null)" = installed ]; then
+    echo "SKIPPED: $PAQUETE is already installed on this machine; this test would remove it"
+    exit "$SALTADO"
+fi
+
+source "$(dirname "$0")/../app/e2e/escritorio.sh"
+
+readonly CONSTRUCCION=$1
+instalado=0
+quitar_paquete() {
+    [ "$instalado" = 1 ] || return 0
+    DEBIAN_FRONTEND=noninteractive dpkg --purge "$PAQUETE" >"$TEMPORAL/purga.log" 2>&1 || return 1
+    instalado=0
+}
+trap 'quitar_paquete; terminar_escritorio' EXIT
+
+nota "making the package"
+cpack -G DEB --config "$CONSTRUCCION/CPackConfig.cmake" -B "$TEMPORAL/paquete" >"$TEMPORAL/cpack.log" 2>&1 ||
+    fallar "cpack failed: $(tail -n 20 "$TEMPORAL/cpack.log")"
+deb=$(find "$TEMPORAL/paquete" -maxdepth 1 -name "${PAQUETE}_*.deb" | head -n 1)
+[ -n "$deb" ] || fallar "cpack made no ${PAQUETE}_*.deb"
+
+nota "checking its contents and dependencies"
+contenido=$(dpkg-deb --contents "$deb" | awk '{ print $NF }')
+for archivo in ./usr/bin/ProyectoBrenmora \
+               ./usr/share/applications/es.sorvani.Brenmora.desktop \
+               ./usr/share/metainfo/es.sorvani.Brenmora.metainfo.xml \
+               ./usr/share/icons/hicolor/32x32/apps/es.sorvani.Brenmora.png \
+               ./usr/share/icons/hicolor/256x256/apps/es.sorvani.Brenmora.png; do
+    grep -qxF "$archivo" <<<"$contenido" || fallar "the package lacks $archivo"
+done
+depende=$(dpkg-deb --field "$deb" Depends)
+for necesario in libqt6widgets6 qt6-qpa-plugins fonts-comic-neue; do
+    grep -q "\\b$necesario\\b" <<<"$depende" || fallar "Depends lacks $necesario: $depende"
+done
+
+nota "installing $(basename "$deb")"
+instalado=1
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" \
+    >"$TEMPORAL/instalacion.log" 2>&1 || fallar "apt-get install failed: $(tail -n 20 "$TEMPORAL/instalacion.log")"
+mapfile -t archivos < <(dpkg -L "$PAQUETE")
+
+nota "starting the installed program from its menu entry"
+orden=$(sed -n 's/^Exec=//p' /usr/share/applications/es.sorvani.Brenmora.desktop)
+[ "$(command -v "$orden")" = /usr/bin/ProyectoBrenmora ] || fallar "Exec=$orden does not start /usr/bin/ProyectoBrenmora"
+iniciar_escritorio
+arrancar "$orden"
+ventana=$(esperar_ventana '^Brenmora$')
+cerrar_por_gestor "$ventana"
+esperar_fin
+exigir_salida_cero "closing the installed program"
+
+nota "purging the package"
+quitar_paquete || fallar "dpkg --purge failed: $(cat "$TEMPORAL/purga.log")"
+for archivo in "${archivos[@]}"; do
+    if [ -e "$archivo" ] && [ ! -d "$archivo" ]; then
+        fallar "$archivo is still there after the purge"
+    fi
+done
+nota "the package installed, started and uninstalled cleanly"
