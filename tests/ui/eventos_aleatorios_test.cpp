@@ -92,13 +92,13 @@ struct Fallo
     std::string detalle;
 };
 
-// What the rules let an event change, taken just before it is played.
+// Taken just before an event is played: what the main window must still
+// show if the event is a visit to the information window, and what the
+// quantities and the error boxes must be after it.
 struct Antes
 {
-    Magnitudes magnitudes;
     QWidget* foco = nullptr;
     QStringList campos;
-    // Enter in a field: the quantities and the error box it must give.
     Magnitudes esperadas;
     std::optional<QString> cajaEsperada;
 };
@@ -133,12 +133,14 @@ QStringList UsuarioAleatorio::TextosDeCampos() const
 Antes UsuarioAleatorio::Observar(const Evento& evento) const
 {
     Antes antes;
-    antes.magnitudes = FormBrenmora->magnitudes();
     antes.foco = Foco();
     antes.campos = TextosDeCampos();
-    antes.esperadas = antes.magnitudes;
+    antes.esperadas = FormBrenmora->magnitudes();
     if (!EsIntro(evento))
         return antes;
+    // Enter in a field: its quantity becomes what the entry rule reads from
+    // the field's Latin-1 text; an accepted length then gives the force in
+    // the units checked. Whatever throws leaves the rest as it was.
     double* magnitudes[] = {&antes.esperadas.I1, &antes.esperadas.I2, &antes.esperadas.d, &antes.esperadas.L};
     for (int i = 0; i < 4; ++i) {
         if (antes.foco != Campo(kCampos[i]))
