@@ -15,6 +15,7 @@
 #include "pistas.h"
 #include "seleccion_automatica.h"
 #include "tecla_de_campo.h"
+#include "textos_latin1.h"
 
 TFormBrenmora* FormBrenmora = nullptr;
 
@@ -33,11 +34,6 @@ const QColor clBlack(0, 0, 0);
 QColor clInfoBk()
 {
     return QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase);
-}
-
-QString DeLatin1(const std::string& texto)
-{
-    return QString::fromLatin1(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
 } // namespace
@@ -90,7 +86,7 @@ void TFormBrenmora::AlMarcarse(QRadioButton* opcion, void (TFormBrenmora::*manej
 
 std::string TFormBrenmora::Texto(Campo campo) const
 {
-    return CampoDe(campo)->text().toLatin1().toStdString();
+    return ALatin1(CampoDe(campo)->text());
 }
 
 void TFormBrenmora::PonerTexto(Campo campo, const std::string& texto)

@@ -1,9 +1,9 @@
 // The main window: the form of UnidadBrenmora.ui bound to the entry
 // controller. The window is the controller's adapter: it offers the seven
-// window operations, turning Latin-1 texts into Qt's strings at this edge,
-// and hands each event of its controls to its handler through the one
-// dispatch point that reports errors (informe_de_errores.h). The
-// information picture and its "[i]" cue are the window's own.
+// window operations, turning Latin-1 texts into Qt's strings at this edge
+// (textos_latin1.h), and hands each event of its controls to its handler
+// through the one dispatch point that reports errors (informe_de_errores.h).
+// The information picture and its "[i]" cue are the window's own.
 #pragma once
 
 #include <QWidget>
@@ -27,6 +27,9 @@ public:
     bool Marcado(Opcion opcion) const override;
     void DarFoco(Foco destino) override;
     void Cerrar() override;
+
+    // The five quantities, as the entry controller holds them.
+    const Magnitudes& magnitudes() const { return controlador_.magnitudes(); }
 
 private:
     void BSalirClick();

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "textos_latin1.h"
+
 namespace {
 
 constexpr char kPunto = '.';
@@ -29,7 +31,7 @@ QString TituloDeAplicacion()
 
 QString TextoDeError(const std::string& mensaje)
 {
-    QString texto = QString::fromLatin1(mensaje.data(), static_cast<qsizetype>(mensaje.size()));
+    QString texto = DeLatin1(mensaje);
     if (!mensaje.empty() && static_cast<unsigned char>(mensaje.back()) > kPunto)
         texto += QLatin1Char(kPunto);
     return texto;

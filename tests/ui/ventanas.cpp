@@ -1,8 +1,11 @@
 #include "ventanas.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 void Ventanas::SetUp()
 {
@@ -68,20 +71,38 @@ void Ventanas::MoverRaton(QWidget* control, QPoint donde)
 
 VigiaDeCajas::VigiaDeCajas()
 {
-    reloj_.setInterval(10);
-    QObject::connect(&reloj_, &QTimer::timeout, [this] {
-        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caja || !caja->isVisible())
-            return;
-        ++cuantas_;
-        vista_ = CajaVista{caja->windowTitle(), caja->text(), caja->icon(), caja->standardButtons(),
-                           caja->windowModality(), caja->textFormat()};
-        if (QAbstractButton* ok = caja->button(QMessageBox::Ok))
-            ok->click();
-        else
-            caja->reject();
-    });
-    reloj_.start();
+    qApp->installEventFilter(this);
+}
+
+bool VigiaDeCajas::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() != QEvent::Show)
+        return false;
+    if (auto* caja = qobject_cast<QMessageBox*>(objeto)) {
+        // Its loop starts once it is shown: pressing OK before would leave it
+        // waiting for a press that has already happened.
+        QTimer::singleShot(0, this, [this, caja = QPointer<QMessageBox>(caja)] { Atender(caja); });
+    }
+    return false;
+}
+
+void VigiaDeCajas::Atender(QMessageBox* caja)
+{
+    if (!caja || !caja->isVisible())
+        return;
+    ++cuantas_;
+    vista_ = CajaVista{caja->windowTitle(), caja->text(), caja->icon(), caja->standardButtons(),
+                       caja->windowModality(), caja->textFormat()};
+    if (QAbstractButton* ok = caja->button(QMessageBox::Ok))
+        ok->click();
+    else
+        caja->reject();
+}
+
+void Pegar(const QString& texto)
+{
+    QGuiApplication::clipboard()->setText(texto);
+    QTest::keyClick(FormBrenmora->windowHandle(), Qt::Key_V, Qt::ControlModifier);
 }
 
 void AlAbrirseAcercaDe(std::function<void()> accion)

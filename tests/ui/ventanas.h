@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QString>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -56,20 +55,27 @@ struct CajaVista
     Qt::TextFormat formato = Qt::AutoText;
 };
 
-// Watches for a modal message box while it lives; when one opens, notes
-// what it shows and presses its OK button.
-class VigiaDeCajas
+// Watches for message boxes while it lives; when one opens, notes what it
+// shows and presses its OK button from the box's own loop.
+class VigiaDeCajas : public QObject
 {
 public:
     VigiaDeCajas();
     const std::optional<CajaVista>& vista() const { return vista_; }
     int cuantas() const { return cuantas_; }
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
-    QTimer reloj_;
+    void Atender(QMessageBox* caja);
+
     std::optional<CajaVista> vista_;
     int cuantas_ = 0;
 };
+
+// Sets the clipboard's text and pastes it with Ctrl+V into the focused control.
+void Pegar(const QString& texto);
 
 // Runs accion once the information window is shown and active, within
 // its modal loop; the window is closed afterwards if accion left it open.
