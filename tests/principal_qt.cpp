@@ -1,5 +1,6 @@
-// The window tests need one QApplication for the whole run. Listing the
-// tests needs none, so test discovery works without a display.
+// The Qt test programs (windows, application layer) need one QApplication
+// for the whole run. Listing the tests needs none, so test discovery works
+// without a display.
 #include <QApplication>
 
 #include <gtest/gtest.h>
