@@ -1,5 +1,6 @@
 # The desktop of the end-to-end tests: a private Xvfb display with the
-# openbox window manager, the program under test started on it, and bounded
+# openbox window manager and a private session bus, the program under test
+# started on it, and bounded
 # waits for windows and for the end of a process. Sourced, not run.
 #
 # Every wait polls with a generous bound, so that a loaded machine only makes
@@ -16,14 +17,15 @@ nota() { printf -- '-- %s\n' "$*"; }
 TEMPORAL=$(mktemp -d "${TMPDIR:-/tmp}/brenmora-e2e.XXXXXX")
 XVFB_PID=""
 OPENBOX_PID=""
+BUS_PID=""
 PROGRAMA_PID=""
 
 terminar_escritorio() {
     local pid
-    for pid in $PROGRAMA_PID $OPENBOX_PID $XVFB_PID; do
+    for pid in $PROGRAMA_PID $OPENBOX_PID $BUS_PID $XVFB_PID; do
         kill -TERM "$pid" 2>/dev/null || true
     done
-    for pid in $PROGRAMA_PID $OPENBOX_PID $XVFB_PID; do
+    for pid in $PROGRAMA_PID $OPENBOX_PID $BUS_PID $XVFB_PID; do
         wait "$pid" 2>/dev/null || true
     done
     rm -rf "$TEMPORAL"
@@ -46,8 +48,26 @@ hay_gestor_de_ventanas() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# Starts Xvfb and openbox, with a private HOME so that no configuration of
-# this machine takes part, and exports DISPLAY.
+# A desktop session has its bus. Without one, Qt's accessibility bridge has
+# libdbus fork the process to launch a bus from its D-Bus thread, which no
+# real desktop does.
+iniciar_bus_de_sesion() {
+    local direccion=""
+    : >"$TEMPORAL/bus"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>"$TEMPORAL/bus" >"$TEMPORAL/bus.log" 2>&1 &
+    BUS_PID=$!
+    local hasta=$((SECONDS + LIMITE))
+    until read -r direccion <"$TEMPORAL/bus" 2>/dev/null && [ -n "$direccion" ]; do
+        kill -0 "$BUS_PID" 2>/dev/null || fallar "the session bus did not start: $(tail -n 3 "$TEMPORAL/bus.log")"
+        [ "$SECONDS" -lt "$hasta" ] || fallar "the session bus gave no address within ${LIMITE}s"
+        sleep "$PAUSA"
+    done
+    export DBUS_SESSION_BUS_ADDRESS=$direccion
+}
+
+# Starts Xvfb, a session bus and openbox, with a private HOME so that no
+# configuration of this machine takes part, and exports DISPLAY.
 iniciar_escritorio() {
     local numero=""
     : >"$TEMPORAL/pantalla"
@@ -66,6 +86,7 @@ iniciar_escritorio() {
     chmod 700 "$TEMPORAL/runtime"
     export HOME="$TEMPORAL/home" XDG_RUNTIME_DIR="$TEMPORAL/runtime"
     unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME QT_QPA_PLATFORM
+    iniciar_bus_de_sesion
     openbox >"$TEMPORAL/openbox.log" 2>&1 &
     OPENBOX_PID=$!
     esperar "$LIMITE" "window manager" hay_gestor_de_ventanas
@@ -119,9 +140,28 @@ programa_vivo() {
 }
 programa_terminado() { ! programa_vivo; }
 
+# What a program that does not end is doing: its windows, its threads and
+# the end of its output.
+estado_del_programa() {
+    local hilo
+    echo "its windows:"
+    wmctrl -lp 2>/dev/null | awk -v pid="$PROGRAMA_PID" '$3 == pid'
+    echo "its threads (name, state, kernel wait):"
+    for hilo in /proc/"$PROGRAMA_PID"/task/*; do
+        echo "  $(cat "$hilo/comm" 2>/dev/null) $(awk '{ print $3 }' "$hilo/stat" 2>/dev/null) $(cat "$hilo/wchan" 2>/dev/null)"
+    done
+    echo "its output ends with:"
+    tail -n 20 "$TEMPORAL/programa.log"
+}
+
 # esperar_fin: waits for the program to end and sets CODIGO to its exit code.
 esperar_fin() {
-    esperar "$LIMITE" "end of the program" programa_terminado
+    local hasta=$((SECONDS + LIMITE))
+    until programa_terminado; do
+        [ "$SECONDS" -lt "$hasta" ] || fallar "no end of the program within ${LIMITE}s
+$(estado_del_programa)"
+        sleep "$PAUSA"
+    done
     CODIGO=0
     wait "$PROGRAMA_PID" || CODIGO=$?
     PROGRAMA_PID=""

@@ -2,8 +2,7 @@
 # A session of the real program leaves no leak of ours. The program of the
 # sanitizer build runs a calculation, opens and closes the information
 # window, shows and dismisses an error box, and is closed with Escape; at
-# its end LeakSanitizer checks the whole process and must report nothing
-# beyond the toolkit's own allocations listed in tests/lsan.supp.
+# its end LeakSanitizer checks the whole process and must report nothing.
 #   sin_fugas.sh PROGRAMA
 source "$(dirname "$0")/escritorio.sh"
 readonly PROGRAMA=$1
@@ -43,4 +42,3 @@ esperar_fin
     fallar "leaks at the program's end:
 $(salida_del_programa)"
 exigir_salida_cero "closing with Escape"
-nota "no leak at the end: $(grep -A3 'Suppressions used' "$TEMPORAL/programa.log" | tr '\n' ' ')"
