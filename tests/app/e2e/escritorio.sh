@@ -87,6 +87,10 @@ iniciar_escritorio() {
     export HOME="$TEMPORAL/home" XDG_RUNTIME_DIR="$TEMPORAL/runtime"
     unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME QT_QPA_PLATFORM
     iniciar_bus_de_sesion
+    # The first key xdotool sends switches the server to the keymap of its
+    # virtual keyboard. Done before openbox grabs its keys; done later, on
+    # some machines openbox missed the first Alt+F4.
+    xdotool key shift
     openbox >"$TEMPORAL/openbox.log" 2>&1 &
     OPENBOX_PID=$!
     esperar "$LIMITE" "window manager" hay_gestor_de_ventanas
