@@ -25,15 +25,21 @@ QString MegaDeCifras()
     return texto;
 }
 
+// Shows the window, waits until it is active and gives back EditI1.
+QLineEdit* MostrarConCampo(TFormBrenmora& ventana)
+{
+    ventana.show();
+    ventana.activateWindow();
+    (void)QTest::qWaitForWindowActive(&ventana);
+    return ventana.findChild<QLineEdit*>(QStringLiteral("EditI1"));
+}
+
 // The window shown, the field holding the megabyte and the focus, all
 // painted; only the Enter and what it repaints are timed.
 void EnterConUnMegaDeCifras(benchmark::State& estado)
 {
     TFormBrenmora ventana;
-    ventana.show();
-    ventana.activateWindow();
-    (void)QTest::qWaitForWindowActive(&ventana);
-    auto* campo = ventana.findChild<QLineEdit*>(QStringLiteral("EditI1"));
+    QLineEdit* campo = MostrarConCampo(ventana);
     const QString mega = MegaDeCifras();
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -54,10 +60,7 @@ BENCHMARK(EnterConUnMegaDeCifras)->Unit(benchmark::kMillisecond)->UseRealTime()-
 void PegarUnMegaDeCifras(benchmark::State& estado)
 {
     TFormBrenmora ventana;
-    ventana.show();
-    ventana.activateWindow();
-    (void)QTest::qWaitForWindowActive(&ventana);
-    auto* campo = ventana.findChild<QLineEdit*>(QStringLiteral("EditI1"));
+    QLineEdit* campo = MostrarConCampo(ventana);
     QGuiApplication::clipboard()->setText(MegaDeCifras());
     for (auto _ : estado) {
         estado.PauseTiming();

@@ -48,39 +48,39 @@ hay_gestor_de_ventanas() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# primera_linea PID ARCHIVO REGISTRO QUE: waits for the first line that the
+# server QUE, started as PID, writes to ARCHIVO (its display or address),
+# and prints it; fails with the end of its REGISTRO if it dies first.
+primera_linea() {
+    local pid=$1 archivo=$2 registro=$3 que=$4 linea=""
+    local hasta=$((SECONDS + LIMITE))
+    until read -r linea <"$archivo" 2>/dev/null && [ -n "$linea" ]; do
+        kill -0 "$pid" 2>/dev/null || fallar "$que did not start: $(tail -n 3 "$registro")"
+        [ "$SECONDS" -lt "$hasta" ] || fallar "$que gave nothing within ${LIMITE}s"
+        sleep "$PAUSA"
+    done
+    printf '%s\n' "$linea"
+}
+
 # A desktop session has its bus. Without one, Qt's accessibility bridge has
 # libdbus fork the process to launch a bus from its D-Bus thread, which no
 # real desktop does.
 iniciar_bus_de_sesion() {
-    local direccion=""
-    : >"$TEMPORAL/bus"
     dbus-daemon --session --nofork --nopidfile --print-address=3 \
         3>"$TEMPORAL/bus" >"$TEMPORAL/bus.log" 2>&1 &
     BUS_PID=$!
-    local hasta=$((SECONDS + LIMITE))
-    until read -r direccion <"$TEMPORAL/bus" 2>/dev/null && [ -n "$direccion" ]; do
-        kill -0 "$BUS_PID" 2>/dev/null || fallar "the session bus did not start: $(tail -n 3 "$TEMPORAL/bus.log")"
-        [ "$SECONDS" -lt "$hasta" ] || fallar "the session bus gave no address within ${LIMITE}s"
-        sleep "$PAUSA"
-    done
-    export DBUS_SESSION_BUS_ADDRESS=$direccion
+    DBUS_SESSION_BUS_ADDRESS=$(primera_linea "$BUS_PID" "$TEMPORAL/bus" "$TEMPORAL/bus.log" "the session bus")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 # Starts Xvfb, a session bus and openbox, with a private HOME so that no
 # configuration of this machine takes part, and exports DISPLAY.
 iniciar_escritorio() {
-    local numero=""
-    : >"$TEMPORAL/pantalla"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
         3>"$TEMPORAL/pantalla" >"$TEMPORAL/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    local hasta=$((SECONDS + LIMITE))
-    until read -r numero <"$TEMPORAL/pantalla" 2>/dev/null && [ -n "$numero" ]; do
-        kill -0 "$XVFB_PID" 2>/dev/null || fallar "Xvfb did not start: $(tail -n 3 "$TEMPORAL/xvfb.log")"
-        [ "$SECONDS" -lt "$hasta" ] || fallar "Xvfb gave no display within ${LIMITE}s"
-        sleep "$PAUSA"
-    done
-    export DISPLAY=":$numero"
+    DISPLAY=":$(primera_linea "$XVFB_PID" "$TEMPORAL/pantalla" "$TEMPORAL/xvfb.log" Xvfb)"
+    export DISPLAY
     unset WAYLAND_DISPLAY SESSION_MANAGER
     mkdir -p "$TEMPORAL/home" "$TEMPORAL/runtime"
     chmod 700 "$TEMPORAL/runtime"
