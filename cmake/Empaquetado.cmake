@@ -1,7 +1,11 @@
 # The Debian package of the installed program, made in the build folder with
 #   cpack -G DEB
-# It installs under /usr what `cmake --install` installs: the executable, the
-# menu entry, the icons and the metainfo.
+# It installs under /usr what `cmake --install` installs: the executable and
+# its lower-case link, the manual pages, the menu entry, the icons and the
+# metainfo; and, as every Debian package, its copyright and changelog in
+# /usr/share/doc/brenmora.
+include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/Comprimir.cmake)
 
 set(CPACK_PACKAGE_NAME brenmora)
 set(CPACK_PACKAGE_VENDOR Sorvani)
@@ -18,10 +22,35 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Sorvani <brenmora@sorvani.es>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The software-centre description holds the homepage and the releases; the
+# package takes the homepage from it and must be its newest release.
+set(metainfo ${PROJECT_SOURCE_DIR}/data/es.sorvani.Brenmora.metainfo.xml)
+set(changelog ${CMAKE_CURRENT_LIST_DIR}/debian/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${metainfo} ${changelog})
+file(READ ${metainfo} metainfo)
+string(REGEX MATCH "<url type=\"homepage\">([^<]+)</url>" _ "${metainfo}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CMAKE_MATCH_1})
+string(REGEX MATCH "<release version=\"([^\"]+)\"" _ "${metainfo}")
+set(version_de_metainfo ${CMAKE_MATCH_1})
+file(STRINGS ${changelog} entrada LIMIT_COUNT 1)
+string(REGEX MATCH "^brenmora \\(([^)]+)\\)" _ "${entrada}")
+set(version_de_changelog ${CMAKE_MATCH_1})
+if(NOT version_de_metainfo STREQUAL PROJECT_VERSION OR NOT version_de_changelog STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "Version ${PROJECT_VERSION}, but the newest release of the metainfo is "
+                      "'${version_de_metainfo}' and of cmake/debian/changelog '${version_de_changelog}'")
+endif()
 # The libraries the executable links come from dpkg-shlibdeps; what Qt and
 # the windows load at run time it cannot see: the X11 platform plugin and the
 # typefaces the windows are drawn with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-comic-neue, fonts-wine, fonts-dejavu-core")
+
+# Machine-readable copyright and the changelog of a native package.
+set(documentacion ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in ${PROJECT_BINARY_DIR}/debian/copyright @ONLY)
+comprimir_gzip(${PROJECT_BINARY_DIR}/debian/changelog.gz ${changelog})
+add_custom_target(changelog_debian ALL DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
+        DESTINATION ${documentacion})
 
 include(CPack)

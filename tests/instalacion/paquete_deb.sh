@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package installs, starts and uninstalls cleanly:
-#   paquete_deb.sh BUILD_DIR
-# It makes the .deb with CPack, installs it with apt-get (which also brings
-# any dependency that is missing), starts the installed program from the
+#   paquete_deb.sh CARPETA   (where construir_deb.sh put the .deb)
+# It installs the .deb with apt-get (which also brings any dependency that
+# is missing), starts the installed program from the
 # menu entry's Exec line on a private display and checks that its window
 # appears and that it ends with exit code 0, then purges the package and
 # checks that none of its files is left. It changes the machine, so it runs
@@ -22,7 +22,7 @@ fi
 
 source "$(dirname "$0")/../app/e2e/escritorio.sh"
 
-readonly CONSTRUCCION=$1
+readonly CARPETA=$1
 instalado=0
 quitar_paquete() {
     [ "$instalado" = 1 ] || return 0
@@ -31,15 +31,15 @@ quitar_paquete() {
 }
 trap 'quitar_paquete; terminar_escritorio' EXIT
 
-nota "making the package"
-cpack -G DEB --config "$CONSTRUCCION/CPackConfig.cmake" -B "$TEMPORAL/paquete" >"$TEMPORAL/cpack.log" 2>&1 ||
-    fallar "cpack failed: $(tail -n 20 "$TEMPORAL/cpack.log")"
-deb=$(find "$TEMPORAL/paquete" -maxdepth 1 -name "${PAQUETE}_*.deb" | head -n 1)
-[ -n "$deb" ] || fallar "cpack made no ${PAQUETE}_*.deb"
+deb=$(find "$CARPETA" -maxdepth 1 -name "${PAQUETE}_*.deb" | head -n 1)
+[ -n "$deb" ] || fallar "no ${PAQUETE}_*.deb in $CARPETA"
 
 nota "checking its contents and dependencies"
-contenido=$(dpkg-deb --contents "$deb" | awk '{ print $NF }')
-for archivo in ./usr/bin/ProyectoBrenmora \
+# The path ends each line, but for a link's, which ends "PATH -> TARGET".
+contenido=$(dpkg-deb --contents "$deb" | awk '{ print ($(NF - 1) == "->") ? $(NF - 2) : $NF }')
+for archivo in ./usr/bin/ProyectoBrenmora ./usr/bin/brenmora \
+               ./usr/share/man/man1/ProyectoBrenmora.1.gz ./usr/share/man/es/man1/brenmora.1.gz \
+               ./usr/share/doc/brenmora/copyright ./usr/share/doc/brenmora/changelog.gz \
                ./usr/share/applications/es.sorvani.Brenmora.desktop \
                ./usr/share/metainfo/es.sorvani.Brenmora.metainfo.xml \
                ./usr/share/icons/hicolor/32x32/apps/es.sorvani.Brenmora.png \
@@ -60,6 +60,7 @@ mapfile -t archivos < <(dpkg -L "$PAQUETE")
 nota "starting the installed program from its menu entry"
 orden=$(sed -n 's/^Exec=//p' /usr/share/applications/es.sorvani.Brenmora.desktop)
 [ "$(command -v "$orden")" = /usr/bin/ProyectoBrenmora ] || fallar "Exec=$orden does not start /usr/bin/ProyectoBrenmora"
+[ "$(readlink -f /usr/bin/brenmora)" = /usr/bin/ProyectoBrenmora ] || fallar "brenmora is not a link to ProyectoBrenmora"
 iniciar_escritorio
 arrancar "$orden"
 ventana=$(esperar_ventana '^Brenmora$')

@@ -2,12 +2,18 @@
 # An error in a handler of the running program (an entry beyond the extended
 # range overflows) shows the error box, captioned with the title made from
 # the executable's name and modal to the whole program; after OK the main
-# window is active again and the program goes on. The program runs as a copy named NOMBRE.
-#   caja_de_error.sh PROGRAMA NOMBRE TITULO CAPTURA ARTEFACTOS
+# window is active again and the program goes on. The program runs as a copy
+# named NOMBRE, or, with COMO "enlace", through a symbolic link named NOMBRE,
+# as the installed lower-case command does.
+#   caja_de_error.sh PROGRAMA NOMBRE TITULO CAPTURA ARTEFACTOS [copia|enlace]
 source "$(dirname "$0")/escritorio.sh"
-readonly PROGRAMA=$1 NOMBRE=$2 TITULO=$3 CAPTURA=$4 ARTEFACTOS=$5
+readonly PROGRAMA=$1 NOMBRE=$2 TITULO=$3 CAPTURA=$4 ARTEFACTOS=$5 COMO=${6:-copia}
 mkdir -p "$ARTEFACTOS" "$TEMPORAL/bin"
-cp "$PROGRAMA" "$TEMPORAL/bin/$NOMBRE"
+case $COMO in
+    copia) cp "$PROGRAMA" "$TEMPORAL/bin/$NOMBRE" ;;
+    enlace) ln -s "$(readlink -f "$PROGRAMA")" "$TEMPORAL/bin/$NOMBRE" ;;
+    *) fallar "unknown way of naming the program: $COMO" ;;
+esac
 
 iniciar_escritorio
 arrancar "$TEMPORAL/bin/$NOMBRE"
