@@ -16,6 +16,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "rectilíneos y paralelos a partir de las dos intensidades, la separación"
   "entre ellos y su longitud, y la da en newtons y en kilogramos-fuerza.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/permisos.cmake)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
