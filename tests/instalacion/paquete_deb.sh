@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package installs, starts and uninstalls cleanly:
 #   paquete_deb.sh CARPETA   (where construir_deb.sh put the .deb)
-# It installs the .deb with apt-get (which also brings any dependency that
-# is missing), starts the installed program from the
+# It checks the .deb's contents, installs it with apt-get (which also brings
+# any dependency that is missing), starts the installed program from the
 # menu entry's Exec line on a private display and checks that its window
 # appears and that it ends with exit code 0, then purges the package and
 # checks that none of its files is left. It changes the machine, so it runs
