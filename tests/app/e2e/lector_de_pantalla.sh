@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A blind user's calculation with the Orca screen reader, from the keyboard,
 # in a Spanish locale: what Orca says when the focus moves to the second
-# field, when the force is shown, after a reset and a change of unit, and
-# when F1 opens the information window. Each check waits for the utterances
+# field, when the force is shown, after a reset and a change of unit, when
+# an error box opens, and when F1 opens the information window. Each check waits for the utterances
 # that the step must bring; what Orca said in the whole session is kept in
 # ARTEFACTOS/lector_de_pantalla.txt, and Orca's whole debug output beside it.
 # If another Orca of this user keeps running (another test), the test is
@@ -64,6 +64,11 @@ pulsar Tab "on Tab to Nuevos Datos" "Nuevos Datos push button." "Borrar."
 pulsar Tab "on Tab to Salir/ESC" "Salir/ESC push button." "Salir Programa Brenmora."
 pulsar Tab "on Tab to the current unit" "Unidad Intensidad panel." "A." "selected radio button"
 pulsar Right "after the change of unit" "Intensidad (I1) [KA]: text."
+
+# An error box is read whole; OK brings the field back. (The box's button is
+# left out: its caption follows the language of the desktop.)
+escribir 2e4932 "when the error box opens" "alert Proyectobrenmora." "Floating point overflow."
+pulsar Return "when the error box closes" "Brenmora frame." "Intensidad (I1) [KA]: text."
 
 pulsar F1 "after F1" "alert información." "Sorvani Copyright © 2026 Sorvani Sorvani Software."
 pulsar alt+F4 "when the information window closes" "Brenmora frame." "Intensidad (I1) [KA]: text."
