@@ -1,6 +1,7 @@
 #include "anuncios_retenidos.h"
 
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QWidget>
@@ -21,6 +22,15 @@ bool EsDeTexto(QAccessible::Event tipo)
     }
 }
 
+// A copy of a text event keeps the caret where the original had it.
+template <typename Evento, typename... Datos>
+std::unique_ptr<QAccessibleEvent> CopiaDeTexto(const QAccessibleTextCursorEvent* original, Datos&&... datos)
+{
+    auto copia = std::make_unique<Evento>(std::forward<Datos>(datos)...);
+    copia->setCursorPosition(original->cursorPosition());
+    return copia;
+}
+
 // Qt's events live on the stack of whoever sends them: a held one is a copy,
 // made against the control's interface so that it can go out later.
 std::unique_ptr<QAccessibleEvent> Copia(QAccessibleEvent* evento, QAccessibleInterface* control)
@@ -36,32 +46,21 @@ std::unique_ptr<QAccessibleEvent> Copia(QAccessibleEvent* evento, QAccessibleInt
         return std::make_unique<QAccessibleTextCursorEvent>(
             control, static_cast<QAccessibleTextCursorEvent*>(evento)->cursorPosition());
     case QAccessible::TextSelectionChanged: {
-        const auto* seleccion = static_cast<QAccessibleTextSelectionEvent*>(evento);
-        auto copia = std::make_unique<QAccessibleTextSelectionEvent>(control, seleccion->selectionStart(),
-                                                                     seleccion->selectionEnd());
-        copia->setCursorPosition(seleccion->cursorPosition());
-        return copia;
+        const auto* e = static_cast<QAccessibleTextSelectionEvent*>(evento);
+        return CopiaDeTexto<QAccessibleTextSelectionEvent>(e, control, e->selectionStart(), e->selectionEnd());
     }
     case QAccessible::TextInserted: {
-        const auto* insercion = static_cast<QAccessibleTextInsertEvent*>(evento);
-        auto copia = std::make_unique<QAccessibleTextInsertEvent>(control, insercion->changePosition(),
-                                                                  insercion->textInserted());
-        copia->setCursorPosition(insercion->cursorPosition());
-        return copia;
+        const auto* e = static_cast<QAccessibleTextInsertEvent*>(evento);
+        return CopiaDeTexto<QAccessibleTextInsertEvent>(e, control, e->changePosition(), e->textInserted());
     }
     case QAccessible::TextRemoved: {
-        const auto* borrado = static_cast<QAccessibleTextRemoveEvent*>(evento);
-        auto copia = std::make_unique<QAccessibleTextRemoveEvent>(control, borrado->changePosition(),
-                                                                  borrado->textRemoved());
-        copia->setCursorPosition(borrado->cursorPosition());
-        return copia;
+        const auto* e = static_cast<QAccessibleTextRemoveEvent*>(evento);
+        return CopiaDeTexto<QAccessibleTextRemoveEvent>(e, control, e->changePosition(), e->textRemoved());
     }
     case QAccessible::TextUpdated: {
-        const auto* cambio = static_cast<QAccessibleTextUpdateEvent*>(evento);
-        auto copia = std::make_unique<QAccessibleTextUpdateEvent>(control, cambio->changePosition(),
-                                                                  cambio->textRemoved(), cambio->textInserted());
-        copia->setCursorPosition(cambio->cursorPosition());
-        return copia;
+        const auto* e = static_cast<QAccessibleTextUpdateEvent*>(evento);
+        return CopiaDeTexto<QAccessibleTextUpdateEvent>(e, control, e->changePosition(), e->textRemoved(),
+                                                        e->textInserted());
     }
     case QAccessible::TableModelChanged:
         return nullptr; // no tables in these windows: such an event is not held

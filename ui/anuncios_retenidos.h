@@ -22,11 +22,14 @@ struct AnuncioRetenido
     QAccessible::Event tipo;
 };
 
-// The order in which held events go out, as indexes into anuncios;
-// pierdeElFoco is the control that had the focus when the step began.
-//   echo, bar, echo into I2, focus to I2, selection in I2
-//     -> bar, focus to I2, echo into I2 (I1's and I2's), selection in I2
-//   no focus among them -> 0, 1, 2, ... unchanged
+// The order in which a step's held events go out, as indexes into anuncios;
+// pierdeElFoco is the control that had the focus when the step began. With a
+// focus event among them (the last one counts), the events before it about
+// the control that loses the focus, and the text events before it of the
+// control that receives it, go right after it; all else keeps its order.
+//   I1 text, bar, I2 text, focus to I2, I2 selection
+//     -> bar, focus to I2, I1 text, I2 text, I2 selection
+//   no focus event -> the order they came in
 std::vector<std::size_t> OrdenDeSalida(const std::vector<AnuncioRetenido>& anuncios, QAccessible::Id pierdeElFoco);
 
 // Holds the accessibility events from its construction to its destruction;
