@@ -308,21 +308,26 @@ iniciar_lector_de_pantalla() {
     marcar_habla
 }
 
+# Ends Orca, which takes about three seconds; one that takes more than ten
+# is killed. Its terminal ends with it and reaps it; the terminal is not
+# signalled itself, so that Orca never outlives it.
+terminar_lector_de_pantalla() {
+    local hasta=$((SECONDS + 10))
+    [ -n "$ORCA_PID" ] || return 0
+    kill -TERM "$ORCA_PID" 2>/dev/null || true
+    while proceso_vivo "$TERMINAL_DE_ORCA_PID" && [ "$SECONDS" -lt "$hasta" ]; do
+        sleep "$PAUSA"
+    done
+    proceso_vivo "$TERMINAL_DE_ORCA_PID" && kill -KILL "$ORCA_PID" 2>/dev/null
+    wait "$TERMINAL_DE_ORCA_PID" 2>/dev/null || true
+    ORCA_PID=""
+}
+
 # Ends Orca, then the accessibility buses, each before the next, so that none
-# is left waiting on another. Orca's terminal ends with it and reaps it; it is
-# not signalled itself, so that Orca never outlives it. Orca takes about three
-# seconds to end; one that takes more than ten is killed.
+# is left waiting on another.
 terminar_accesibilidad() {
-    local pid hasta=$((SECONDS + 10))
-    if [ -n "$ORCA_PID" ]; then
-        kill -TERM "$ORCA_PID" 2>/dev/null || true
-        while proceso_vivo "$TERMINAL_DE_ORCA_PID" && [ "$SECONDS" -lt "$hasta" ]; do
-            sleep "$PAUSA"
-        done
-        proceso_vivo "$TERMINAL_DE_ORCA_PID" && kill -KILL "$ORCA_PID" 2>/dev/null
-        wait "$TERMINAL_DE_ORCA_PID" 2>/dev/null || true
-        ORCA_PID=""
-    fi
+    local pid
+    terminar_lector_de_pantalla
     for pid in $BUSES_DE_ACCESIBILIDAD_PIDS; do
         kill -TERM "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true

@@ -73,6 +73,10 @@ pulsar Return "when the error box closes" "Brenmora frame." "Intensidad (I1) [KA
 pulsar F1 "after F1" "alert información." "Sorvani Copyright © 2026 Sorvani Sorvani Software."
 pulsar alt+F4 "when the information window closes" "Brenmora frame." "Intensidad (I1) [KA]: text."
 
+# Orca goes first. While it listens, Qt's accessibility bridge holds each key
+# until Orca answers, and never frees a held key that the end of the program
+# overtakes (the leak checker of the sanitizer build reports it).
+terminar_lector_de_pantalla
 xdotool key Escape
 esperar_fin
 exigir_salida_cero "Escape"
