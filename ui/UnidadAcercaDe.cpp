@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "arbol_accesible.h"
 #include "fuentes.h"
 
 TFormAcercaDe* FormAcercaDe = nullptr;
@@ -15,6 +16,7 @@ TFormAcercaDe::TFormAcercaDe(QWidget* parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     PrepararFuentes();
+    PrepararArbolAccesible();
     ui.setupUi(this);
     AjustarFuentes(this);
 }

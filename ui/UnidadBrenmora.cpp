@@ -2,12 +2,16 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolTip>
 
 #include "UnidadAcercaDe.h"
 #include "aceleradores.h"
 #include "ajuste_de_etiquetas.h"
+#include "anuncios_retenidos.h"
+#include "arbol_accesible.h"
+#include "descripcion_de_resultados.h"
 #include "fuentes.h"
 #include "grupo_de_opciones.h"
 #include "informe_de_errores.h"
@@ -36,6 +40,17 @@ QColor clInfoBk()
     return QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase);
 }
 
+// A step of the entry controller. A screen reader hears of what it writes
+// once the focus it moves has moved (anuncios_retenidos.h).
+template <typename Paso>
+void DarPaso(Paso&& paso)
+{
+    Despachar([&paso] {
+        const AnunciosRetenidos retenidos;
+        paso();
+    });
+}
+
 } // namespace
 
 TFormBrenmora::TFormBrenmora(QWidget* parent)
@@ -44,6 +59,7 @@ TFormBrenmora::TFormBrenmora(QWidget* parent)
 {
     CargarImagenes();
     PrepararFuentes();
+    PrepararArbolAccesible();
     ui.setupUi(this);
     setWindowIcon(LeerIcono(QStringLiteral(":/imagenes/brenmora.ico")));
     AjustarFuentes(this);
@@ -68,6 +84,8 @@ TFormBrenmora::TFormBrenmora(QWidget* parent)
     AlMarcarse(ui.RadioButtonm, &TFormBrenmora::RadioButtonmClick);
     AlMarcarse(ui.RadioButtoncm, &TFormBrenmora::RadioButtoncmClick);
     connect(ui.Image1, &Imagen::clic, this, &TFormBrenmora::Image1Click);
+    // F1, the usual key for help and information, opens it from the keyboard.
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this, &TFormBrenmora::Image1Click);
     connect(ui.Image1, &Imagen::ratonMovido, this, &TFormBrenmora::Image1MouseMove);
     connect(ui.Shape2, &Figura::ratonMovido, this, &TFormBrenmora::Shape2MouseMove);
 
@@ -99,6 +117,8 @@ void TFormBrenmora::PonerRotulo(Etiqueta etiqueta, const std::string& rotulo)
     QLabel* control = EtiquetaDe(etiqueta);
     control->setText(DeLatin1(rotulo));
     AjustarAlTexto(control);
+    if (control == ui.LabelFuerzaN || control == ui.LabelFuerzaKgf)
+        DescribirResultados(ui);
 }
 
 void TFormBrenmora::PonerPosicionBarra(int posicion)
@@ -141,32 +161,32 @@ void TFormBrenmora::Cerrar()
 
 void TFormBrenmora::BSalirClick()
 {
-    Despachar([this] { controlador_.BSalirClick(); });
+    DarPaso([this] { controlador_.BSalirClick(); });
 }
 
 void TFormBrenmora::EditI1KeyPress(char Key)
 {
-    Despachar([this, &Key] { controlador_.EditI1KeyPress(Key); });
+    DarPaso([this, &Key] { controlador_.EditI1KeyPress(Key); });
 }
 
 void TFormBrenmora::EditI2KeyPress(char Key)
 {
-    Despachar([this, &Key] { controlador_.EditI2KeyPress(Key); });
+    DarPaso([this, &Key] { controlador_.EditI2KeyPress(Key); });
 }
 
 void TFormBrenmora::EditDKeyPress(char Key)
 {
-    Despachar([this, &Key] { controlador_.EditDKeyPress(Key); });
+    DarPaso([this, &Key] { controlador_.EditDKeyPress(Key); });
 }
 
 void TFormBrenmora::FormCreate()
 {
-    Despachar([this] { controlador_.FormCreate(); });
+    DarPaso([this] { controlador_.FormCreate(); });
 }
 
 void TFormBrenmora::BNuevosDatosClick()
 {
-    Despachar([this] { controlador_.BNuevosDatosClick(); });
+    DarPaso([this] { controlador_.BNuevosDatosClick(); });
 }
 
 void TFormBrenmora::Image1Click()
@@ -189,27 +209,27 @@ void TFormBrenmora::Shape2MouseMove()
 
 void TFormBrenmora::EditLKeyPress(char Key)
 {
-    Despachar([this, &Key] { controlador_.EditLKeyPress(Key); });
+    DarPaso([this, &Key] { controlador_.EditLKeyPress(Key); });
 }
 
 void TFormBrenmora::RadioButtonAClick()
 {
-    Despachar([this] { controlador_.RadioButtonAClick(); });
+    DarPaso([this] { controlador_.RadioButtonAClick(); });
 }
 
 void TFormBrenmora::RadioButtonKAClick()
 {
-    Despachar([this] { controlador_.RadioButtonKAClick(); });
+    DarPaso([this] { controlador_.RadioButtonKAClick(); });
 }
 
 void TFormBrenmora::RadioButtonmClick()
 {
-    Despachar([this] { controlador_.RadioButtonmClick(); });
+    DarPaso([this] { controlador_.RadioButtonmClick(); });
 }
 
 void TFormBrenmora::RadioButtoncmClick()
 {
-    Despachar([this] { controlador_.RadioButtoncmClick(); });
+    DarPaso([this] { controlador_.RadioButtoncmClick(); });
 }
 
 // The "[i]" cue repaints only when its colour actually changes.

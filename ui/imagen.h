@@ -11,6 +11,7 @@
 // moves (with mouse tracking on) to whoever binds them.
 #pragma once
 
+#include <QMetaMethod>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -27,6 +28,8 @@ public:
     void setArchivo(const QString& archivo);
     // The picture as shown; reads the file the first time.
     QPixmap imagen() const;
+    // Whether a click on it does anything: someone has bound its click.
+    bool pulsable() const { return isSignalConnected(QMetaMethod::fromSignal(&Imagen::clic)); }
 
 signals:
     void clic();

@@ -1,5 +1,5 @@
-// The information window, opened modally from the information picture, and
-// the "[i]" cue that the mouse drives over the title strip.
+// The information window, opened modally from the information picture or
+// with F1, and the "[i]" cue that the mouse drives over the title strip.
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -93,6 +93,23 @@ TEST_F(AcercaDe, LaMismaVentanaVuelveDondeSeDejo)
         EXPECT_EQ(FormAcercaDe, primera);
         EXPECT_EQ(FormAcercaDe->pos(), dejada);
     });
+}
+
+TEST_F(AcercaDe, F1LaAbreDesdeCualquierControlYNoEscribeNada)
+{
+    Escribir("12");
+    for (const char* nombre : {"EditI1", "BNuevosDatos", "BSalir", "RadioButtonA", "EditL"}) {
+        QWidget* control = Buscar<QWidget>(nombre);
+        control->setFocus(Qt::TabFocusReason);
+        bool abierta = false;
+        AlAbrirseAcercaDe([&] { abierta = true; });
+        Pulsar(Qt::Key_F1);
+        EXPECT_TRUE(abierta) << nombre;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(FormBrenmora)) << nombre;
+        EXPECT_EQ(Foco(), control) << nombre;
+    }
+    EXPECT_EQ(Campo("EditI1")->text(), "12");
+    EXPECT_EQ(Campo("EditL")->text(), "");
 }
 
 TEST_F(AcercaDe, ClicEnElEnlaceNoHaceNada)
