@@ -19,8 +19,9 @@
 //     (2^64-1)*2^-63 * 2 -> 2^2 - 2^-62 (exact)      1 / 3 -> 0xAAAAAAAAAAAAAAABp-65
 //     2^16383 * 2 -> +inf          2^-16382 * 2^-63 -> 2^-16445 (smallest subnormal)
 //     2^-16445 * 0.5 -> +0 (a tie, to even)          2^-16445 * 0.75 -> 2^-16445
-//     x / 0 -> inf of the sign of x (x finite, not 0); x / inf -> 0
-//     0 * inf, 0 / 0, inf / inf -> the default NaN
+//     zeros and infinities as IEEE 754 has them, the sign always that of
+//     the exact result: x / 0 -> inf for x not 0, x / inf -> 0 for x finite,
+//     and 0 * inf, 0 / 0, inf / inf -> the default NaN
 //   static_cast<double>(a)         rounded to a double, subnormals and
 //                                  infinity included: 2^1024 - 2^970 (the
 //                                  tie above the largest double) -> +inf,
@@ -42,7 +43,7 @@
 // Two implementations give the same bits: ExtendidoX87, the x87 long double
 // itself, where it exists (x86 and x86-64), and ExtendidoPortable, plain
 // integer arithmetic, everywhere else. The build can force the portable one
-// on x86 (CMake option BRENMORA_EXTENDIDO_PORTABLE), which also defines it.
+// on x86: the CMake option BRENMORA_EXTENDIDO_PORTABLE defines the macro.
 #pragma once
 
 #include <cfloat>
