@@ -123,6 +123,8 @@ std::string ConDecimales(const NumeroDecimal& numero, int digitos, bool agrupar)
 
 } // namespace
 
+BRENMORA_CALCULADO_EN_EXTENDIDO {
+
 std::string FormatearNumero(double valor, TFloatFormat formato, int precision, int digitos)
 {
     if (formato < ffGeneral || formato > ffCurrency)
@@ -159,3 +161,5 @@ std::string TextoDeResultado(double valor)
         return FormatearNumero(valor, ffNumber, 6, 2);
     return FormatearNumero(valor, ffExponent, 3, 2);
 }
+
+} // BRENMORA_CALCULADO_EN_EXTENDIDO

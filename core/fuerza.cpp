@@ -7,40 +7,42 @@
 
 namespace {
 
-constexpr long double kFactorKiloamperio = 1000.0L;
+constexpr Extendido kFactorKiloamperio = 1000.0;
 
 // Each operation tests its operands before it runs, so an error stops the
 // computation at that step whatever the optimiser does with the rest.
-long double Multiplicar(long double a, long double b)
+Extendido Multiplicar(Extendido a, Extendido b)
 {
-    if (std::isnan(a) || std::isnan(b))
+    if (a.EsNoNumero() || b.EsNoNumero())
         throw EInvalidOp();
-    if ((a == 0 && std::isinf(b)) || (std::isinf(a) && b == 0))
+    if ((a == 0 && b.EsInfinito()) || (a.EsInfinito() && b == 0))
         throw EInvalidOp();
     return a * b;
 }
 
-long double Dividir(long double a, long double b)
+Extendido Dividir(Extendido a, Extendido b)
 {
-    if (std::isnan(a) || std::isnan(b))
+    if (a.EsNoNumero() || b.EsNoNumero())
         throw EInvalidOp();
-    if ((a == 0 && b == 0) || (std::isinf(a) && std::isinf(b)))
+    if ((a == 0 && b == 0) || (a.EsInfinito() && b.EsInfinito()))
         throw EInvalidOp();
-    if (b == 0 && std::isfinite(a))
+    if (b == 0 && !a.EsInfinito())
         throw EZeroDivide();
     return a / b;
 }
 
 // Rounded to nearest; a finite value beyond the double range overflows.
-double ADouble(long double x)
+double ADouble(Extendido x)
 {
     const double resultado = static_cast<double>(x);
-    if (std::isinf(resultado) && !std::isinf(x))
+    if (std::isinf(resultado) && !x.EsInfinito())
         throw EOverflow();
     return resultado;
 }
 
 } // namespace
+
+BRENMORA_CALCULADO_EN_EXTENDIDO {
 
 double CalcularFuerza(double I1, double I2, double d, double L,
                       UnidadIntensidad unidadIntensidad, UnidadSeparacion unidadSeparacion)
@@ -55,7 +57,7 @@ double CalcularFuerza(double I1, double I2, double d, double L,
     if (unidadSeparacion == UnidadSeparacion::cm)
         separacion = ADouble(Multiplicar(d, kFactorCentimetro));
 
-    long double fuerza = Multiplicar(kCoeficienteFuerza, corriente1);
+    Extendido fuerza = Multiplicar(kCoeficienteFuerza, corriente1);
     fuerza = Multiplicar(fuerza, corriente2);
     fuerza = Multiplicar(fuerza, L);
     return ADouble(Dividir(fuerza, separacion));
@@ -63,5 +65,7 @@ double CalcularFuerza(double I1, double I2, double d, double L,
 
 double ConvertirAKgf(double fuerzaEnNewtons)
 {
-    return static_cast<double>(fuerzaEnNewtons * kFactorKilogramoFuerza);
+    return static_cast<double>(Extendido(fuerzaEnNewtons) * kFactorKilogramoFuerza);
 }
+
+} // BRENMORA_CALCULADO_EN_EXTENDIDO

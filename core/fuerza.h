@@ -2,8 +2,12 @@
 // F = 2e-7 * L * I1 * I2 / d, and its conversion to kilogram-force.
 #pragma once
 
+#include "extendido.h"
+
 enum class UnidadIntensidad { A, KA };
 enum class UnidadSeparacion { m, cm };
+
+BRENMORA_CALCULADO_EN_EXTENDIDO {
 
 // The force in newtons. Currents in A or KA, separation in m or cm, length
 // in m. KA and cm are converted first (each product rounded to double); then
@@ -22,3 +26,5 @@ double CalcularFuerza(double I1, double I2, double d, double L,
 // Newtons to kilogram-force: times 1/9.8 in extended, rounded to double.
 // Never fails; infinity stays infinity.
 double ConvertirAKgf(double fuerzaEnNewtons);
+
+} // BRENMORA_CALCULADO_EN_EXTENDIDO

@@ -20,35 +20,35 @@ bool EsCifra(char c) { return c >= '0' && c <= '9'; }
 // 10^m for 0 <= m <= 4932: 10^(m mod 8) times the stored 10^8, 10^16, ...
 // 10^4096 of each bit set in m div 8, in increasing order, each product
 // rounded to extended.
-long double PotenciaDeDiez(int m)
+Extendido PotenciaDeDiez(int m)
 {
-    long double potencia = kDiezA[m % 8];
+    Extendido potencia = kDiezA[m % 8];
     int bits = m / 8;
     for (int i = 0; bits != 0; ++i, bits >>= 1) {
         if (bits & 1)
-            potencia *= kDiezAOchoPorDosA[i];
+            potencia = potencia * kDiezAOchoPorDosA[i];
     }
     return potencia;
 }
 
-// Extended to double: toward zero from 2^1023 up, zero below 2^-1074,
-// otherwise to nearest (ties to even); the sign is kept.
-double RedondearADouble(long double x)
+constexpr Extendido kDosA1024{1ULL << 63, 1024 - 63};
+constexpr Extendido kDosA1023 = 0x1p1023;
+constexpr Extendido kDosAMenos1074 = 0x1p-1074;
+
+// A magnitude to double: toward zero from 2^1023 up, zero below 2^-1074,
+// otherwise to nearest (ties to even).
+double RedondearADouble(Extendido magnitud)
 {
-    const long double magnitud = std::fabs(x);
-    double resultado;
-    if (magnitud >= 0x1p1024L) {
-        resultado = std::numeric_limits<double>::infinity();
-    } else if (magnitud < 0x1p-1074L) {
-        resultado = 0.0;
-    } else {
-        resultado = static_cast<double>(magnitud);
-        // From 2^1023 up: the nearest double, or the one below it if the
-        // nearest lies above (infinity included).
-        if (magnitud >= 0x1p1023L && resultado > magnitud)
-            resultado = std::nextafter(resultado, 0.0);
-    }
-    return std::signbit(x) ? -resultado : resultado;
+    if (magnitud >= kDosA1024)
+        return std::numeric_limits<double>::infinity();
+    if (magnitud < kDosAMenos1074)
+        return 0.0;
+    const double resultado = static_cast<double>(magnitud);
+    // From 2^1023 up: the nearest double, or the one below it if the
+    // nearest lies above (infinity included).
+    if (magnitud >= kDosA1023 && resultado > magnitud)
+        return std::nextafter(resultado, 0.0);
+    return resultado;
 }
 
 struct Mantisa {
@@ -109,6 +109,8 @@ long LeerExponente(std::string_view texto, std::size_t pos)
 
 } // namespace
 
+BRENMORA_CALCULADO_EN_EXTENDIDO {
+
 double LeerNumero(std::string_view texto)
 {
     std::size_t inicio = 0;
@@ -152,13 +154,16 @@ double LeerNumero(std::string_view texto)
     if (k < -kExponenteMaximo)
         return std::copysign(0.0, signo);
 
-    long double valor = static_cast<long double>(mantisa.M);
+    Extendido valor(mantisa.M);
     if (k > 0) {
-        valor *= PotenciaDeDiez(static_cast<int>(k));
-        if (std::isinf(valor))
+        valor = valor * PotenciaDeDiez(static_cast<int>(k));
+        if (valor.EsInfinito())
             throw EOverflow();
     } else if (k < 0) {
-        valor /= PotenciaDeDiez(static_cast<int>(-k));
+        valor = valor / PotenciaDeDiez(static_cast<int>(-k));
     }
-    return RedondearADouble(negativo ? -valor : valor);
+    const double magnitud = RedondearADouble(valor);
+    return negativo ? -magnitud : magnitud;
 }
+
+} // BRENMORA_CALCULADO_EN_EXTENDIDO

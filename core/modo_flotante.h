@@ -1,8 +1,10 @@
-// The floating-point mode every rule of the core assumes: round to nearest
-// (ties to even), x87 precision control at 64 bits, all exceptions masked
-// (errors are detected by testing operands and results, never by traps) and
-// the status flags clear. The program puts it in force first thing at
-// start-up; nothing else in the program changes it.
+// The floating-point mode of the program: round to nearest (ties to even),
+// all exceptions masked (errors are detected by testing operands and
+// results, never by traps), subnormals kept, the status flags clear and, on
+// the x87, precision control at 64 bits. Where Extendido is the x87 every
+// rule of the core relies on it; the portable Extendido computes with
+// integers and does not, but the program's doubles still do. The program
+// puts it in force first thing at start-up; nothing else changes it.
 #pragma once
 
 void EstablecerModoFlotante();

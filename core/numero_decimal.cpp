@@ -35,11 +35,11 @@ int ExponenteDecimal(double magnitud)
 // 10^(|m| mod 32), then 10^(32 * ((|m| div 32) mod 16)), then
 // 10^(512 * (|m| div 512)). For a double, |m| = |18 - E| <= 341, so the
 // last factor is always 10^0 and, like every factor 10^0, is left out.
-long double Escalar(long double x, int m)
+Extendido Escalar(Extendido x, int m)
 {
     const int magnitud = m < 0 ? -m : m;
-    const long double primero = kDiezA[magnitud % 32];
-    const long double segundo = kDiezATreintaYDosPor[(magnitud / 32) % 16];
+    const Extendido primero = kDiezA[magnitud % 32];
+    const Extendido segundo = kDiezATreintaYDosPor[(magnitud / 32) % 16];
     if (magnitud % 32 != 0)
         x = m > 0 ? x * primero : x / primero;
     if ((magnitud / 32) % 16 != 0)
@@ -75,13 +75,13 @@ void EscribirCifras(std::uint64_t valor, int n, char* cifras)
 
 } // namespace
 
+BRENMORA_CALCULADO_EN_EXTENDIDO {
+
 CifrasBrutas GenerarCifrasBrutas(double valor)
 {
     const double magnitud = std::fabs(valor);
     int exponente = ExponenteDecimal(magnitud);
-    const long double escalado = Escalar(magnitud, 18 - exponente);
-    // rint rounds to nearest, ties to even, in the mode of EstablecerModoFlotante.
-    auto cifras = static_cast<std::uint64_t>(std::rint(escalado));
+    auto cifras = RedondearANatural(Escalar(magnitud, 18 - exponente));
     if (cifras >= kDiezALas18) {
         cifras = kDiezALas17;
         ++exponente;
@@ -136,3 +136,5 @@ NumeroDecimal GenerarCifras(double valor, int precision, int limiteDecimales)
     EscribirCifras(cifras, n, numero.Cifras);
     return numero;
 }
+
+} // BRENMORA_CALCULADO_EN_EXTENDIDO

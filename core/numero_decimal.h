@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "extendido.h"
+
 struct NumeroDecimal {
     enum class Clase : std::uint8_t { Finito, Infinito, NoNumero };
 
@@ -26,9 +28,13 @@ struct CifrasBrutas {
     std::uint64_t cifras; // 10^17 <= cifras < 10^18
     int exponente;
 };
+BRENMORA_CALCULADO_EN_EXTENDIDO {
+
 CifrasBrutas GenerarCifrasBrutas(double valor);
 
 // The digits kept: E + limiteDecimales of them, at most precision (2..18),
 // rounded half away from zero on the raw digits, without trailing zeros.
 // A result without digits is zero, not negative, with exponent 0.
 NumeroDecimal GenerarCifras(double valor, int precision, int limiteDecimales);
+
+} // BRENMORA_CALCULADO_EN_EXTENDIDO

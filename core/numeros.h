@@ -2,12 +2,15 @@
 // written back. Texts are 8-bit Latin-1. None of these depends on the C
 // library's locale; only the two separators below follow the user's region.
 //
-// All arithmetic assumes the floating-point mode of EstablecerModoFlotante()
-// (modo_flotante.h): round to nearest, x87 precision control at 64 bits.
+// The arithmetic is done in Extendido (extendido.h); where that is the x87,
+// it assumes the floating-point mode of EstablecerModoFlotante()
+// (modo_flotante.h): round to nearest, precision control at 64 bits.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "extendido.h"
 
 // Formats of FormatearNumero. The program uses ffGeneral, ffExponent and
 // ffNumber; ffFixed and ffCurrency are given a plain layout (see below).
@@ -18,6 +21,8 @@ enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 // uses them: the entry rule always takes "." as the decimal point.
 extern char SeparadorDecimal;
 extern char SeparadorMiles;
+
+BRENMORA_CALCULADO_EN_EXTENDIDO {
 
 // The entry rule: the text of an entry field as a double.
 //   Leading spaces and the characters 9..13 are skipped; of the rest, at most
@@ -75,6 +80,8 @@ std::string NumeroATexto(double valor);
 //   1234567 -> "1.23457E6", 0.001 -> "0.00", -0.002 -> "0.00",
 //   0.000999 -> "9.99E-04", 0 -> "0.00E+00"
 std::string TextoDeResultado(double valor);
+
+} // BRENMORA_CALCULADO_EN_EXTENDIDO
 
 // Reads SeparadorDecimal and SeparadorMiles from the numeric locale of the
 // environment (LC_ALL, LC_NUMERIC or LANG), converted to Latin-1. A symbol

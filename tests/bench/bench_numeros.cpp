@@ -1,5 +1,8 @@
 // The number text rules against the glibc conversions a programmer would
 // otherwise reach for, on one mixed corpus of realistic entries and values.
+// Where the x87 exists this file is built twice into one program, once on
+// each extended type (tests/bench/CMakeLists.txt): the rules' benchmarks
+// carry the type's name, and the second build leaves glibc's out.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "extendido.h"
 #include "modo_flotante.h"
 #include "numeros.h"
 
@@ -56,15 +60,6 @@ void LeerNumero_(benchmark::State& estado)
     estado.SetItemsProcessed(estado.iterations() * corpus.entradas.size());
 }
 
-void strtod_(benchmark::State& estado)
-{
-    const Corpus& corpus = ElCorpus();
-    for (auto _ : estado)
-        for (const std::string& texto : corpus.entradas)
-            benchmark::DoNotOptimize(std::strtod(texto.c_str(), nullptr));
-    estado.SetItemsProcessed(estado.iterations() * corpus.entradas.size());
-}
-
 void NumeroATexto_(benchmark::State& estado)
 {
     const Corpus& corpus = ElCorpus();
@@ -72,6 +67,28 @@ void NumeroATexto_(benchmark::State& estado)
         for (const double valor : corpus.valores)
             benchmark::DoNotOptimize(NumeroATexto(valor));
     estado.SetItemsProcessed(estado.iterations() * corpus.valores.size());
+}
+
+void TextoDeResultado_(benchmark::State& estado)
+{
+    const Corpus& corpus = ElCorpus();
+    for (auto _ : estado)
+        for (const double valor : corpus.valores)
+            benchmark::DoNotOptimize(TextoDeResultado(valor));
+    estado.SetItemsProcessed(estado.iterations() * corpus.valores.size());
+}
+
+std::string Nombre(const char* regla) { return std::string(regla) + "/" + kNombreDelExtendido; }
+
+#ifndef BRENMORA_BENCH_SIN_GLIBC
+
+void strtod_(benchmark::State& estado)
+{
+    const Corpus& corpus = ElCorpus();
+    for (auto _ : estado)
+        for (const std::string& texto : corpus.entradas)
+            benchmark::DoNotOptimize(std::strtod(texto.c_str(), nullptr));
+    estado.SetItemsProcessed(estado.iterations() * corpus.entradas.size());
 }
 
 // Both glibc counterparts build a std::string too, as the rules do.
@@ -91,15 +108,6 @@ void snprintf_15g(benchmark::State& estado)
     estado.SetItemsProcessed(estado.iterations() * corpus.valores.size());
 }
 
-void TextoDeResultado_(benchmark::State& estado)
-{
-    const Corpus& corpus = ElCorpus();
-    for (auto _ : estado)
-        for (const double valor : corpus.valores)
-            benchmark::DoNotOptimize(TextoDeResultado(valor));
-    estado.SetItemsProcessed(estado.iterations() * corpus.valores.size());
-}
-
 void snprintf_2f(benchmark::State& estado)
 {
     const Corpus& corpus = ElCorpus();
@@ -109,11 +117,15 @@ void snprintf_2f(benchmark::State& estado)
     estado.SetItemsProcessed(estado.iterations() * corpus.valores.size());
 }
 
+#endif
+
 } // namespace
 
-BENCHMARK(LeerNumero_);
+BENCHMARK(LeerNumero_)->Name(Nombre("LeerNumero"));
+BENCHMARK(NumeroATexto_)->Name(Nombre("NumeroATexto"));
+BENCHMARK(TextoDeResultado_)->Name(Nombre("TextoDeResultado"));
+#ifndef BRENMORA_BENCH_SIN_GLIBC
 BENCHMARK(strtod_);
-BENCHMARK(NumeroATexto_);
 BENCHMARK(snprintf_15g);
-BENCHMARK(TextoDeResultado_);
 BENCHMARK(snprintf_2f);
+#endif

@@ -110,7 +110,7 @@ TEST_F(Fuerza, ConstantesEnExtendido)
 {
     // 1/9.8, 9.8 taken as a double, rounded to extended.
     EXPECT_EQ(ConvertirAKgf(9.8), 1.0);
-    EXPECT_EQ(ConvertirAKgf(1.0), static_cast<double>(1.0L / static_cast<long double>(9.8)));
+    EXPECT_EQ(ConvertirAKgf(1.0), static_cast<double>(Extendido(1.0) / 9.8));
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 // The stored powers of ten and constants, checked against exact big-integer
 // arithmetic done here, independently of the generator that wrote them.
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,13 +49,13 @@ private:
     std::vector<std::uint32_t> limbs_;
 };
 
-struct Extendido {
+struct Partes {
     std::uint64_t significando;
     int exponente; // value = significando * 2^exponente
 };
 
 // The exact integer rounded to a 64-bit significand, ties to even.
-Extendido Redondear(const Natural& n)
+Partes Redondear(const Natural& n)
 {
     const int corte = std::max(n.Bits() - 64, 0);
     std::uint64_t significando = 0;
@@ -79,20 +77,17 @@ Extendido Redondear(const Natural& n)
     return {significando, exponente};
 }
 
-Extendido Descomponer(long double x)
+Partes Descomponer(Extendido x)
 {
-    // The x87 format stores the 64-bit significand explicitly.
-    std::uint64_t significando;
-    std::uint16_t exponenteSesgado;
-    std::memcpy(&significando, &x, 8);
-    std::memcpy(&exponenteSesgado, reinterpret_cast<const char*>(&x) + 8, 2);
-    return {significando, int(exponenteSesgado & 0x7FFF) - 16383 - 63};
+    // The format stores the 64-bit significand explicitly.
+    const BitsExtendido bits = x.Bits();
+    return {bits.significando, int(bits.signoYExponente & 0x7FFF) - 16383 - 63};
 }
 
-void EsperarPotencia(long double almacenada, int n)
+void EsperarPotencia(Extendido almacenada, int n)
 {
-    const Extendido esperada = Redondear(Natural::PotenciaDeDiez(n));
-    const Extendido obtenida = Descomponer(almacenada);
+    const Partes esperada = Redondear(Natural::PotenciaDeDiez(n));
+    const Partes obtenida = Descomponer(almacenada);
     EXPECT_EQ(obtenida.significando, esperada.significando) << "10^" << n;
     EXPECT_EQ(obtenida.exponente, esperada.exponente) << "10^" << n;
 }
@@ -122,9 +117,9 @@ TEST(PotenciasDeDiez, UmbralesDelExponenteDecimal)
 TEST(Constantes, FactoresEnExtendido)
 {
     EstablecerModoFlotante();
-    volatile long double cien = 100, nueve8 = 9.8; // computed at run time, in extended
-    EXPECT_EQ(kFactorCentimetro, 1.0L / cien);
-    EXPECT_EQ(kFactorKilogramoFuerza, 1.0L / nueve8);
+    volatile double cien = 100, nueve8 = 9.8; // divided at run time, in extended
+    EXPECT_EQ(kFactorCentimetro, Extendido(1.0) / cien);
+    EXPECT_EQ(kFactorKilogramoFuerza, Extendido(1.0) / nueve8);
     EXPECT_EQ(kCoeficienteFuerza, 2e-7);
 }
 
