@@ -55,7 +55,7 @@ hay_gestor_de_ventanas() {
 primera_linea() {
     local pid=$1 archivo=$2 registro=$3 que=$4 linea=""
     local hasta=$((SECONDS + LIMITE))
-    until read -r linea <"$archivo" 2>/dev/null && [ -n "$linea" ]; do
+    until read -r linea 2>/dev/null <"$archivo" && [ -n "$linea" ]; do
         kill -0 "$pid" 2>/dev/null || fallar "$que did not start: $(tail -n 3 "$registro")"
         [ "$SECONDS" -lt "$hasta" ] || fallar "$que gave nothing within ${LIMITE}s"
         sleep "$PAUSA"
