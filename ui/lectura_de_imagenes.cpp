@@ -1,5 +1,7 @@
 #include "lectura_de_imagenes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 
 #include <jpeglib.h>
@@ -201,20 +204,38 @@ std::vector<std::pair<QImage, int>> ImagenesDelIcono(const QByteArray& datos)
 
 } // namespace
 
-QImage LeerImagen(const QString& recurso, QSize tamanoDeIcono)
+QImage LeerImagen(const QString& recurso, QSize tamanoDeIcono, qreal escala)
 {
+    if (escala > 1) {
+        const QFileInfo archivo(recurso);
+        const QString doble = archivo.path() + u'/' + archivo.completeBaseName() + QStringLiteral("@2x.")
+                            + archivo.suffix();
+        const QByteArray datos = Contenido(doble);
+        if (datos.startsWith("\xFF\xD8")) {
+            QImage imagen = LeerJpeg(datos);
+            imagen.setDevicePixelRatio(2);
+            return imagen;
+        }
+    }
     const QByteArray datos = Contenido(recurso);
     if (datos.startsWith("\xFF\xD8"))
         return LeerJpeg(datos);
     auto imagenes = ImagenesDelIcono(datos);
     if (imagenes.empty())
         return {};
-    std::pair<QImage, int>* elegida = nullptr;
-    for (auto& imagen : imagenes) {
-        if (imagen.first.size() == tamanoDeIcono && (elegida == nullptr || imagen.second > elegida->second))
-            elegida = &imagen;
-    }
-    return std::move(elegida != nullptr ? elegida->first : imagenes.front().first);
+    // Ordered by width, the deepest first: the first one wide enough, or
+    // else the first of the widest.
+    std::stable_sort(imagenes.begin(), imagenes.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.first.width(), -a.second) < std::pair(b.first.width(), -b.second);
+    });
+    const int pedido = static_cast<int>(std::ceil(tamanoDeIcono.width() * escala - 0.001));
+    const int ancho = std::min(pedido, imagenes.back().first.width());
+    const auto elegida = std::find_if(imagenes.begin(), imagenes.end(),
+                                      [ancho](const auto& imagen) { return imagen.first.width() >= ancho; });
+    QImage imagen = std::move(elegida->first);
+    if (tamanoDeIcono.width() > 0)
+        imagen.setDevicePixelRatio(static_cast<qreal>(imagen.width()) / tamanoDeIcono.width());
+    return imagen;
 }
 
 QIcon LeerIcono(const QString& recurso)

@@ -1,5 +1,6 @@
 #include "icono_ico.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QIODevice>
 
@@ -117,23 +118,44 @@ ImagenIndexada Cuantizar(const QImage& dibujo, std::vector<QRgb> paleta, int bit
     return imagen;
 }
 
-QByteArray CodificarIco(const std::vector<ImagenIndexada>& imagenes)
+EntradaDeIcono EntradaDePaleta(const ImagenIndexada& imagen)
+{
+    EntradaDeIcono entrada{imagen.tamano, imagen.bitsPorPixel, static_cast<int>(imagen.paleta.size()), {}};
+    QDataStream salida(&entrada.datos, QIODevice::WriteOnly);
+    salida.setByteOrder(QDataStream::LittleEndian);
+    EscribirImagen(salida, imagen);
+    if (entrada.datos.size() != TamanoDeImagen(imagen))
+        throw std::logic_error("a palette image came out of the wrong size");
+    return entrada;
+}
+
+EntradaDeIcono EntradaDeColor(const QImage& imagen)
+{
+    EntradaDeIcono entrada{imagen.size(), 32, 0, {}};
+    QBuffer buffer(&entrada.datos);
+    buffer.open(QIODevice::WriteOnly);
+    if (!imagen.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG"))
+        throw std::runtime_error("cannot encode a PNG image");
+    return entrada;
+}
+
+QByteArray CodificarIco(const std::vector<EntradaDeIcono>& entradas)
 {
     QByteArray bytes;
     QDataStream salida(&bytes, QIODevice::WriteOnly);
     salida.setByteOrder(QDataStream::LittleEndian);
 
-    salida << quint16(0) << quint16(1) << quint16(imagenes.size());
-    int desplazamiento = kTamanoCabeceraIco + kTamanoEntradaIco * static_cast<int>(imagenes.size());
-    for (const ImagenIndexada& imagen : imagenes) {
-        const int tamano = TamanoDeImagen(imagen);
-        // A width or height of 256 is stored as 0.
-        salida << quint8(imagen.tamano.width() & 0xFF) << quint8(imagen.tamano.height() & 0xFF)
-               << quint8(imagen.paleta.size()) << quint8(0) << quint16(1)
-               << quint16(imagen.bitsPorPixel) << quint32(tamano) << quint32(desplazamiento);
-        desplazamiento += tamano;
+    salida << quint16(0) << quint16(1) << quint16(entradas.size());
+    int desplazamiento = kTamanoCabeceraIco + kTamanoEntradaIco * static_cast<int>(entradas.size());
+    for (const EntradaDeIcono& entrada : entradas) {
+        // A width or height of 256 is stored as 0, and so is a palette of 256
+        // or more colours.
+        salida << quint8(entrada.tamano.width() & 0xFF) << quint8(entrada.tamano.height() & 0xFF)
+               << quint8(entrada.colores & 0xFF) << quint8(0) << quint16(1)
+               << quint16(entrada.bitsPorPixel) << quint32(entrada.datos.size()) << quint32(desplazamiento);
+        desplazamiento += static_cast<int>(entrada.datos.size());
     }
-    for (const ImagenIndexada& imagen : imagenes)
-        EscribirImagen(salida, imagen);
+    for (const EntradaDeIcono& entrada : entradas)
+        salida.writeRawData(entrada.datos.constData(), static_cast<int>(entrada.datos.size()));
     return bytes;
 }
