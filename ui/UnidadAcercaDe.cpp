@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "aspecto_claro.h"
 #include "fuentes.h"
 
 TFormAcercaDe* FormAcercaDe = nullptr;
@@ -16,6 +17,7 @@ TFormAcercaDe::TFormAcercaDe(QWidget* parent)
 {
     PrepararFuentes();
     ui.setupUi(this);
+    PonerAspectoClaro(this);
     AjustarFuentes(this);
 }
 

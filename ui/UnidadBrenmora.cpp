@@ -8,6 +8,7 @@
 #include "UnidadAcercaDe.h"
 #include "aceleradores.h"
 #include "ajuste_de_etiquetas.h"
+#include "aspecto_claro.h"
 #include "fuentes.h"
 #include "grupo_de_opciones.h"
 #include "informe_de_errores.h"
@@ -45,6 +46,7 @@ TFormBrenmora::TFormBrenmora(QWidget* parent)
     CargarImagenes();
     PrepararFuentes();
     ui.setupUi(this);
+    PonerAspectoClaro(this);
     setWindowIcon(LeerIcono(QStringLiteral(":/imagenes/brenmora.ico")));
     AjustarFuentes(this);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
