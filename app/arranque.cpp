@@ -12,6 +12,7 @@
 #include "modo_flotante.h"
 #include "numeros.h"
 #include "titulo.h"
+#include "traducciones_de_qt.h"
 
 int Arrancar(int& argc, char** argv, const Identidad& identidad, const CreacionDeVentanas& crear)
 {
@@ -24,6 +25,7 @@ int Arrancar(int& argc, char** argv, const Identidad& identidad, const CreacionD
     QCoreApplication::setApplicationName(identidad.nombre);
     QGuiApplication::setDesktopFileName(identidad.archivoDeEscritorio);
     QApplication aplicacion(argc, argv);
+    CargarTraduccionesDeQt(aplicacion, QLocale::system());
     QGuiApplication::setWindowIcon(LeerIcono(identidad.icono));
     PonerTituloDeAplicacion(TituloDelEjecutable(QCoreApplication::applicationFilePath(), QLocale::system()));
     CambioDeRegion cambioDeRegion;

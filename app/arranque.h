@@ -1,9 +1,10 @@
 // The program's start-up, run and end, in this order:
 //   1. the floating-point mode (EstablecerModoFlotante) and the separators
 //      of the user's region (LeerSeparadores), before anything else;
-//   2. the application object with the program's identity, the title made
-//      from the executable's name (the error box's caption) and the watch
-//      on regional changes;
+//   2. the application object with the program's identity, Qt's own texts
+//      in the user's language (traducciones_de_qt.h), the title made from
+//      the executable's name (the error box's caption) and the watch on
+//      regional changes;
 //   3. the main window, then the information window (hidden), each built
 //      into its global;
 //   4. the main window shown and the loop run until it closes;

@@ -23,5 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # typefaces the windows are drawn with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-comic-neue, fonts-wine, fonts-dejavu-core")
+# Qt's own texts in the windows (the fields' context menu) in the user's
+# language, else Spanish; without them they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)
