@@ -19,10 +19,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Sorvani <brenmora@sorvani.es>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the executable links come from dpkg-shlibdeps; what Qt and
-# the windows load at run time it cannot see: the X11 platform plugin and the
-# typefaces the windows are drawn with.
+# the windows load at run time it cannot see: the X11 and Wayland platform
+# plugins and the typefaces the windows are drawn with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-comic-neue, fonts-wine, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-comic-neue, fonts-wine, fonts-dejavu-core")
 # Qt's own texts in the windows (the fields' context menu) in the user's
 # language, else Spanish; without them they stay English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

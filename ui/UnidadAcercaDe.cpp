@@ -8,6 +8,7 @@
 
 #include "aspecto_claro.h"
 #include "fuentes.h"
+#include "marco_en_wayland.h"
 
 TFormAcercaDe* FormAcercaDe = nullptr;
 
@@ -19,6 +20,7 @@ TFormAcercaDe::TFormAcercaDe(QWidget* parent)
     ui.setupUi(this);
     PonerAspectoClaro(this);
     AjustarFuentes(this);
+    AdaptarAlMarcoDeWayland(this);
 }
 
 int TFormAcercaDe::MostrarModal(QWidget* dueno)

@@ -13,6 +13,7 @@
 #include "grupo_de_opciones.h"
 #include "informe_de_errores.h"
 #include "lectura_de_imagenes.h"
+#include "marco_en_wayland.h"
 #include "pistas.h"
 #include "seleccion_automatica.h"
 #include "tecla_de_campo.h"
@@ -49,6 +50,7 @@ TFormBrenmora::TFormBrenmora(QWidget* parent)
     PonerAspectoClaro(this);
     setWindowIcon(LeerIcono(QStringLiteral(":/imagenes/brenmora.ico")));
     AjustarFuentes(this);
+    AdaptarAlMarcoDeWayland(this);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     QGuiApplication::primaryScreen()->availableGeometry()));
 

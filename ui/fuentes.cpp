@@ -18,7 +18,7 @@ const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 const QString kTahoma = QStringLiteral("Tahoma");
 const QString kSustitutoSinSerifa = QStringLiteral("DejaVu Sans");
 constexpr char kMsSansSerifDeWine[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-constexpr const char* kTahomaDeWine[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
+constexpr char kTahomaDeWine[] = "/usr/share/wine/fonts/tahoma.ttf";
 constexpr double kPixelesPorPunto = 96.0 / 72.0;
 
 bool Registrar(const char* archivo)
@@ -40,14 +40,29 @@ void PonerPixeles(QWidget* control)
     }
 }
 
-// Text the form sets in MS Sans Serif is in one of its two faces by now.
+// Read on the first screen of a scale other than 1, as a screen of scale 1
+// has no use for it.
+void PrepararTahoma()
+{
+    [[maybe_unused]] static const bool preparada = [] {
+        if (!Registrar(kTahomaDeWine))
+            QFont::insertSubstitution(kTahoma, kSustitutoSinSerifa);
+        return true;
+    }();
+}
+
+// Regular text the form sets in MS Sans Serif is in one of its two faces by
+// now, and bold or italic text in the third.
 void ElegirCara(QWidget* control, qreal escala)
 {
     QFont fuente = control->font();
     if (fuente.family() != kMsSansSerif && fuente.family() != kTahoma)
         return;
-    const bool suTamano = escala == 1 && !fuente.bold() && !fuente.italic();
-    const QString cara = suTamano ? kMsSansSerif : kTahoma;
+    QString cara = kSustitutoSinSerifa;
+    if (!fuente.bold() && !fuente.italic())
+        cara = escala == 1 ? kMsSansSerif : kTahoma;
+    if (cara == kTahoma)
+        PrepararTahoma();
     if (fuente.family() == cara)
         return;
     fuente.setFamily(cara);
@@ -99,13 +114,8 @@ void PrepararFuentes()
 {
     [[maybe_unused]] static const bool preparadas = [] {
         QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-        bool tahoma = true;
-        for (const char* archivo : kTahomaDeWine)
-            tahoma = Registrar(archivo) && tahoma;
-        if (!tahoma)
-            QFont::insertSubstitution(kTahoma, kSustitutoSinSerifa);
         if (!Registrar(kMsSansSerifDeWine))
-            QFont::insertSubstitutions(kMsSansSerif, {kTahoma, kSustitutoSinSerifa});
+            QFont::insertSubstitution(kMsSansSerif, kSustitutoSinSerifa);
         return true;
     }();
 }

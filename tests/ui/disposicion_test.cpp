@@ -122,7 +122,7 @@ TEST_F(Disposicion, FuentesEnPixelesA96Ppp)
         {"EditL", 16, true, false, "Comic Sans MS"},   {"LabelBar", 11, false, false, "MS Sans Serif"},
         {"Label6", 11, false, false, "MS Sans Serif"}, {"BSalir", 11, false, false, "MS Sans Serif"},
         {"RadioButtonKA", 11, false, false, "MS Sans Serif"},
-        {"LabelAcercaDe", 11, false, true, "Tahoma"}, // italic: drawn with the scalable face
+        {"LabelAcercaDe", 11, false, true, "DejaVu Sans"}, // italic: drawn with the scalable substitute
     };
     for (const CasoDeFuente& caso : casos) {
         const QFont fuente = Buscar<QWidget>(caso.control)->font();
