@@ -19,6 +19,11 @@ constexpr int kPixelesDelTitulo = 14;
 constexpr int kMarcoMenosTitulo = 2 * (18 * 3 + 5 * 2 + 8 + 5) + 2;
 constexpr int kBordesDelMarco = 3 + 3;
 
+bool Grande(Qt::WindowStates estado)
+{
+    return estado & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
 class MarcoEnWayland : public QObject
 {
 public:
@@ -35,18 +40,15 @@ protected:
             Seguir();
             break;
         case QEvent::Expose:
-        case QEvent::Resize:
             AjustarAlTitulo();
             break;
         case QEvent::WindowStateChange:
-            AjustarAlTitulo();
-            volver_ = ventana_->isMaximized() || ventana_->isFullScreen();
+            volver_ = Grande(ventana_->windowState());
             break;
         case QEvent::Paint:
-            // The compositor has maximised the window, and it has drawn
-            // itself at that size. Back to its own size once that picture
-            // has gone out: a compositor compares the request with the
-            // state it last received.
+            // Drawn maximised: once that picture has gone out, back to
+            // normal. Asked before it, the compositor would compare the
+            // request with the state it last saw and ignore it.
             if (volver_) {
                 volver_ = false;
                 QTimer::singleShot(0, ventana_, [ventana = ventana_] { ventana->showNormal(); });
@@ -59,9 +61,10 @@ protected:
     }
 
 private:
-    // A maximise request, from the title bar or from the program, changes
-    // the window's state at once, before the compositor answers. The title
-    // bar comes with the window's first configuration, which exposes it.
+    // A request to maximise, from the title bar or from the program, changes
+    // the QWindow's state at once, before the compositor answers. The title
+    // bar comes with the window's first configuration, which exposes the
+    // QWindow.
     void Seguir()
     {
         QWindow* ventana = ventana_->windowHandle();
@@ -70,8 +73,7 @@ private:
         seguida_ = true;
         ventana->installEventFilter(this);
         connect(ventana, &QWindow::windowStateChanged, this, [this, ventana](Qt::WindowState estado) {
-            const bool grande = estado == Qt::WindowMaximized || estado == Qt::WindowFullScreen;
-            ventana->setMaximumSize(grande ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : ventana_->maximumSize());
+            ventana->setMaximumSize(Grande(estado) ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : ventana_->maximumSize());
         });
     }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The program as a Wayland client of Weston, which draws no title bars, so
-# that Qt draws the windows' own. Its maximise button, a double click on the
-# title, a move by the title and its minimise button leave the program
-# running and the main window at its size; typing still works; the
-# information window's title bar has room for its title; the close button
-# ends the program with exit code 0. Pictures of the screen go to ARTEFACTOS.
+# that Qt draws the windows' own. Its maximise button, a resize by the
+# frame's corner, a double click on the title, a move by the title and the
+# minimise button leave the program running and the main window at its
+# size; typing still works; the information window's title bar has room
+# for its title; the close button ends the program with exit code 0.
+# Pictures of the screen go to ARTEFACTOS.
 #   wayland.sh PROGRAMA CAPTURA ARTEFACTOS
 source "$(dirname "$0")/escritorio.sh"
 readonly PROGRAMA=$1 CAPTURA=$2 ARTEFACTOS=$3
@@ -42,6 +43,10 @@ vivo() { programa_vivo || fallar "the program ended $1: $(tail -n 5 "$TEMPORAL/p
 # Every wait fails at once if the program has ended.
 mientras_viva() { vivo "while waiting"; "$@"; }
 clic_en() { xdotool mousemove --sync "$1" "$2" click 1; }
+# clic_en_boton X Y: a click on a button of Qt's title bar. After a move by
+# the title bar Qt's title bar misses the next press (the compositor took
+# the release), so a click on the formula, which does nothing, goes first.
+clic_en_boton() { clic_en $((X0 + 250)) $((Y0 + 170)); clic_en "$1" "$2"; }
 
 iniciar_weston
 RAIZ=$(raiz)
@@ -54,9 +59,18 @@ ICONO_X=$((icono_x - X0)) ICONO_Y=$((icono_y - Y0))
 barra_vacia=$(color_en $((X0 + 20)) $((Y0 + 84)))   # ProgressBar1: 8, 80, 369 x 9
 
 nota "maximise button"
-clic_en "$(centro_del_boton "$X0" "$ANCHO" 2)" $((Y0 + ALTURA_DE_LOS_BOTONES))
+clic_en_boton "$(centro_del_boton "$X0" "$ANCHO" 2)" $((Y0 + ALTURA_DE_LOS_BOTONES))
 esperar "$LIMITE" "a maximise request" mientras_viva en_el_registro 'set_maximized()'
 esperar "$LIMITE" "the request for the normal state again" mientras_viva en_el_registro 'unset_maximized()'
+esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano
+
+nota "a resize by the frame's lower right corner"
+readonly TAMANO_PROPUESTO='xdg_toplevel@[0-9]*.configure([1-9]'   # a configure that gives a size
+propuestos=$(grep -c -- "$TAMANO_PROPUESTO" "$TEMPORAL/programa.log")
+xdotool mousemove --sync $((X0 + ANCHO + 1)) $((Y0 + 525 + 1)) mousedown 1
+for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 10 10; done
+xdotool mouseup 1
+esperar "$LIMITE" "a size from the compositor" mientras_viva en_el_registro "$TAMANO_PROPUESTO" $((propuestos + 1))
 esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano
 
 nota "double click on the title, then a move by it"
@@ -70,7 +84,7 @@ esperar "$LIMITE" "the window moved by its title" mientras_viva en $((antes_x + 
 a_su_tamano || fallar "the window changed its size on a double click or a move"
 
 nota "minimise button, and back with the compositor's window switcher"
-clic_en "$(centro_del_boton "$X0" "$ANCHO" 3)" $((Y0 + ALTURA_DE_LOS_BOTONES))
+clic_en_boton "$(centro_del_boton "$X0" "$ANCHO" 3)" $((Y0 + ALTURA_DE_LOS_BOTONES))
 esperar "$LIMITE" "the window minimised" mientras_viva oculta
 xdotool key super+Tab
 esperar "$LIMITE" "the window shown again" mientras_viva localizar
@@ -108,6 +122,6 @@ esperar "$LIMITE" "the information window closed" mientras_viva sin_informacion
 
 nota "close button"
 localizar || fallar "the main window is gone"
-clic_en "$(centro_del_boton "$X0" "$ANCHO" 1)" $((Y0 + ALTURA_DE_LOS_BOTONES))
+clic_en_boton "$(centro_del_boton "$X0" "$ANCHO" 1)" $((Y0 + ALTURA_DE_LOS_BOTONES))
 esperar_fin
 exigir_salida_cero "the close button of Qt's title bar"
