@@ -74,10 +74,11 @@ iniciar_bus_de_sesion() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
-# Starts Xvfb and a session bus, with a private HOME so that no
-# configuration of this machine takes part, and exports DISPLAY.
+# Starts Xvfb (a screen of PANTALLA, 1280x1024x24 unless set) and a session
+# bus, with a private HOME so that no configuration of this machine takes
+# part, and exports DISPLAY.
 iniciar_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${PANTALLA:-1280x1024x24}" -nolisten tcp -noreset \
         3>"$TEMPORAL/pantalla" >"$TEMPORAL/xvfb.log" 2>&1 &
     XVFB_PID=$!
     DISPLAY=":$(primera_linea "$XVFB_PID" "$TEMPORAL/pantalla" "$TEMPORAL/xvfb.log" Xvfb)"
