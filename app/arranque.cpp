@@ -26,7 +26,6 @@ int Arrancar(int& argc, char** argv, const Identidad& identidad, const CreacionD
     QGuiApplication::setDesktopFileName(identidad.archivoDeEscritorio);
     QApplication aplicacion(argc, argv);
     CargarTraduccionesDeQt(aplicacion, QLocale::system());
-    QGuiApplication::setWindowIcon(LeerIcono(identidad.icono));
     PonerTituloDeAplicacion(TituloDelEjecutable(QCoreApplication::applicationFilePath(), QLocale::system()));
     CambioDeRegion cambioDeRegion;
     aplicacion.installEventFilter(&cambioDeRegion);
@@ -35,6 +34,10 @@ int Arrancar(int& argc, char** argv, const Identidad& identidad, const CreacionD
         crear.principal();
         crear.informacion();
         FormBrenmora->show();
+        // The program's icon is every window's. Its images, 16 to 256 pixels,
+        // take longer to prepare than the window itself, so they follow it
+        // to the screen.
+        QGuiApplication::setWindowIcon(LeerIcono(identidad.icono));
         QApplication::exec();
     });
     DestruirVentana(FormAcercaDe);

@@ -12,7 +12,6 @@
 #include "fuentes.h"
 #include "grupo_de_opciones.h"
 #include "informe_de_errores.h"
-#include "lectura_de_imagenes.h"
 #include "marco_en_wayland.h"
 #include "pistas.h"
 #include "seleccion_automatica.h"
@@ -48,7 +47,6 @@ TFormBrenmora::TFormBrenmora(QWidget* parent)
     PrepararFuentes();
     ui.setupUi(this);
     PonerAspectoClaro(this);
-    setWindowIcon(LeerIcono(QStringLiteral(":/imagenes/brenmora.ico")));
     AjustarFuentes(this);
     AdaptarAlMarcoDeWayland(this);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),

@@ -1,6 +1,5 @@
 #include "icono_ico.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QIODevice>
 
@@ -129,13 +128,31 @@ EntradaDeIcono EntradaDePaleta(const ImagenIndexada& imagen)
     return entrada;
 }
 
+// A 32-bit bitmap: blue, green, red and alpha rows, then a mask that marks
+// the wholly transparent pixels, both bottom-up.
 EntradaDeIcono EntradaDeColor(const QImage& imagen)
 {
-    EntradaDeIcono entrada{imagen.size(), 32, 0, {}};
-    QBuffer buffer(&entrada.datos);
-    buffer.open(QIODevice::WriteOnly);
-    if (!imagen.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG"))
-        throw std::runtime_error("cannot encode a PNG image");
+    const QImage argb = imagen.convertToFormat(QImage::Format_ARGB32);
+    const int ancho = argb.width();
+    const int alto = argb.height();
+    EntradaDeIcono entrada{argb.size(), 32, 0, {}};
+    QDataStream salida(&entrada.datos, QIODevice::WriteOnly);
+    salida.setByteOrder(QDataStream::LittleEndian);
+    salida << quint32(kTamanoCabeceraBmp) << qint32(ancho) << qint32(2 * alto) << quint16(1) << quint16(32)
+           << quint32(0) << quint32(alto * (BytesPorFila(ancho, 32) + BytesPorFila(ancho, 1)))
+           << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    for (int y = alto - 1; y >= 0; --y) {
+        const QRgb* fila = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < ancho; ++x)
+            salida << quint8(qBlue(fila[x])) << quint8(qGreen(fila[x])) << quint8(qRed(fila[x])) << quint8(qAlpha(fila[x]));
+    }
+    std::vector<std::uint8_t> mascara(static_cast<std::size_t>(ancho));
+    for (int y = alto - 1; y >= 0; --y) {
+        const QRgb* fila = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < ancho; ++x)
+            mascara[static_cast<std::size_t>(x)] = qAlpha(fila[x]) == 0;
+        EscribirFila(salida, mascara.data(), ancho, 1);
+    }
     return entrada;
 }
 

@@ -1,7 +1,8 @@
 // Windows icon files written byte by byte: Qt's own ICO writer stores only
 // 32-bit images, and the program's icons are 16-colour and monochrome
 // pictures with a transparency mask; the window icon adds true-colour
-// images at the large sizes, stored as PNG as icon files do since Vista.
+// images with alpha at the large sizes. All are bitmaps: the program reads
+// them without Qt's image readers (ui/lectura_de_imagenes.h).
 #pragma once
 
 #include <QByteArray>
@@ -34,13 +35,13 @@ struct EntradaDeIcono
     QSize tamano;
     int bitsPorPixel = 4;
     int colores = 0;     // palette entries; 0 for a true-colour image
-    QByteArray datos;    // a bitmap with its mask, or a PNG file
+    QByteArray datos;    // a bitmap with its mask
 };
 
 // A palette image as a bitmap: header, palette, colour rows and mask rows.
 EntradaDeIcono EntradaDePaleta(const ImagenIndexada& imagen);
 
-// A true-colour image with alpha, as a 32-bit PNG.
+// A true-colour image with alpha, as a 32-bit bitmap with its mask.
 EntradaDeIcono EntradaDeColor(const QImage& imagen);
 
 // The bytes of an .ico file holding the images in the given order.
