@@ -12,6 +12,7 @@
 #include "modo_flotante.h"
 #include "numeros.h"
 #include "titulo.h"
+#include "traducciones_de_qt.h"
 
 int Arrancar(int& argc, char** argv, const Identidad& identidad, const CreacionDeVentanas& crear)
 {
@@ -24,7 +25,7 @@ int Arrancar(int& argc, char** argv, const Identidad& identidad, const CreacionD
     QCoreApplication::setApplicationName(identidad.nombre);
     QGuiApplication::setDesktopFileName(identidad.archivoDeEscritorio);
     QApplication aplicacion(argc, argv);
-    QGuiApplication::setWindowIcon(LeerIcono(identidad.icono));
+    CargarTraduccionesDeQt(aplicacion, QLocale::system());
     PonerTituloDeAplicacion(TituloDelEjecutable(QCoreApplication::applicationFilePath(), QLocale::system()));
     CambioDeRegion cambioDeRegion;
     aplicacion.installEventFilter(&cambioDeRegion);
@@ -33,6 +34,10 @@ int Arrancar(int& argc, char** argv, const Identidad& identidad, const CreacionD
         crear.principal();
         crear.informacion();
         FormBrenmora->show();
+        // The program's icon is every window's. Its images, 16 to 256 pixels,
+        // take longer to prepare than the window itself, so they follow it
+        // to the screen.
+        QGuiApplication::setWindowIcon(LeerIcono(identidad.icono));
         QApplication::exec();
     });
     DestruirVentana(FormAcercaDe);

@@ -41,10 +41,13 @@ if(NOT version_de_metainfo STREQUAL PROJECT_VERSION OR NOT version_de_changelog 
                       "'${version_de_metainfo}' and of cmake/debian/changelog '${version_de_changelog}'")
 endif()
 # The libraries the executable links come from dpkg-shlibdeps; what Qt and
-# the windows load at run time it cannot see: the X11 platform plugin and the
-# typefaces the windows are drawn with.
+# the windows load at run time it cannot see: the X11 and Wayland platform
+# plugins and the typefaces the windows are drawn with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-comic-neue, fonts-wine, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-comic-neue, fonts-wine, fonts-dejavu-core")
+# Qt's own texts in the windows (the fields' context menu) in the user's
+# language, else Spanish; without them they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 # Machine-readable copyright and the changelog of a native package.
 set(documentacion ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})

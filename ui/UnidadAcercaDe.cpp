@@ -7,7 +7,9 @@
 #include <QWindow>
 
 #include "arbol_accesible.h"
+#include "aspecto_claro.h"
 #include "fuentes.h"
+#include "marco_en_wayland.h"
 
 TFormAcercaDe* FormAcercaDe = nullptr;
 
@@ -18,7 +20,9 @@ TFormAcercaDe::TFormAcercaDe(QWidget* parent)
     PrepararFuentes();
     PrepararArbolAccesible();
     ui.setupUi(this);
+    PonerAspectoClaro(this);
     AjustarFuentes(this);
+    AdaptarAlMarcoDeWayland(this);
 }
 
 int TFormAcercaDe::MostrarModal(QWidget* dueno)

@@ -11,11 +11,12 @@
 #include "ajuste_de_etiquetas.h"
 #include "anuncios_retenidos.h"
 #include "arbol_accesible.h"
+#include "aspecto_claro.h"
 #include "descripcion_de_resultados.h"
 #include "fuentes.h"
 #include "grupo_de_opciones.h"
 #include "informe_de_errores.h"
-#include "lectura_de_imagenes.h"
+#include "marco_en_wayland.h"
 #include "pistas.h"
 #include "seleccion_automatica.h"
 #include "tecla_de_campo.h"
@@ -61,8 +62,9 @@ TFormBrenmora::TFormBrenmora(QWidget* parent)
     PrepararFuentes();
     PrepararArbolAccesible();
     ui.setupUi(this);
-    setWindowIcon(LeerIcono(QStringLiteral(":/imagenes/brenmora.ico")));
+    PonerAspectoClaro(this);
     AjustarFuentes(this);
+    AdaptarAlMarcoDeWayland(this);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     QGuiApplication::primaryScreen()->availableGeometry()));
 

@@ -2,26 +2,111 @@
 
 #include <cmath>
 
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include "ajuste_de_etiquetas.h"
 
 namespace {
 
 const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
+const QString kTahoma = QStringLiteral("Tahoma");
 const QString kSustitutoSinSerifa = QStringLiteral("DejaVu Sans");
 constexpr char kMsSansSerifDeWine[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+constexpr char kTahomaDeWine[] = "/usr/share/wine/fonts/tahoma.ttf";
 constexpr double kPixelesPorPunto = 96.0 / 72.0;
 
-void AjustarFuente(QWidget* control)
+bool Registrar(const char* archivo)
+{
+    return QFontDatabase::addApplicationFont(QString::fromLatin1(archivo)) >= 0;
+}
+
+qreal EscalaDe(const QWidget* ventana)
+{
+    return ventana->screen() ? ventana->screen()->devicePixelRatio() : ventana->devicePixelRatioF();
+}
+
+void PonerPixeles(QWidget* control)
 {
     QFont fuente = control->font();
-    if (fuente.pointSizeF() > 0)
+    if (fuente.pointSizeF() > 0) {
         fuente.setPixelSize(static_cast<int>(std::lround(fuente.pointSizeF() * kPixelesPorPunto)));
-    if (fuente.family() == kMsSansSerif && (fuente.bold() || fuente.italic()))
-        fuente.setFamily(kSustitutoSinSerifa);
+        control->setFont(fuente);
+    }
+}
+
+// Read on the first screen of a scale other than 1, as a screen of scale 1
+// has no use for it.
+void PrepararTahoma()
+{
+    [[maybe_unused]] static const bool preparada = [] {
+        if (!Registrar(kTahomaDeWine))
+            QFont::insertSubstitution(kTahoma, kSustitutoSinSerifa);
+        return true;
+    }();
+}
+
+// Regular text the form sets in MS Sans Serif is in one of its two faces by
+// now, and bold or italic text in the third.
+void ElegirCara(QWidget* control, qreal escala)
+{
+    QFont fuente = control->font();
+    if (fuente.family() != kMsSansSerif && fuente.family() != kTahoma)
+        return;
+    QString cara = kSustitutoSinSerifa;
+    if (!fuente.bold() && !fuente.italic())
+        cara = escala == 1 ? kMsSansSerif : kTahoma;
+    if (cara == kTahoma)
+        PrepararTahoma();
+    if (fuente.family() == cara)
+        return;
+    fuente.setFamily(cara);
     control->setFont(fuente);
 }
+
+void ElegirCaras(QWidget* ventana, bool ajustarEtiquetas)
+{
+    const qreal escala = EscalaDe(ventana);
+    ElegirCara(ventana, escala);
+    for (QWidget* control : ventana->findChildren<QWidget*>()) {
+        if (control->testAttribute(Qt::WA_SetFont))
+            ElegirCara(control, escala);
+    }
+    if (ajustarEtiquetas || escala != 1) {
+        for (QLabel* etiqueta : ventana->findChildren<QLabel*>())
+            AjustarAlTexto(etiqueta);
+    }
+}
+
+// Chooses the faces again when the window moves to another screen. The
+// window's QWindow exists from its first showing on.
+class SeguirLaPantalla : public QObject
+{
+public:
+    explicit SeguirLaPantalla(QWidget* ventana) : QObject(ventana), ventana_(ventana)
+    {
+        ventana->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show && ventana_->windowHandle()) {
+            ventana_->removeEventFilter(this);
+            connect(ventana_->windowHandle(), &QWindow::screenChanged, this,
+                    [this] { ElegirCaras(ventana_, true); });
+        }
+        return false;
+    }
+
+private:
+    QWidget* ventana_;
+};
 
 } // namespace
 
@@ -29,7 +114,7 @@ void PrepararFuentes()
 {
     [[maybe_unused]] static const bool preparadas = [] {
         QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(kMsSansSerifDeWine)) < 0)
+        if (!Registrar(kMsSansSerifDeWine))
             QFont::insertSubstitution(kMsSansSerif, kSustitutoSinSerifa);
         return true;
     }();
@@ -37,9 +122,11 @@ void PrepararFuentes()
 
 void AjustarFuentes(QWidget* ventana)
 {
-    AjustarFuente(ventana);
+    PonerPixeles(ventana);
     for (QWidget* control : ventana->findChildren<QWidget*>()) {
         if (control->testAttribute(Qt::WA_SetFont))
-            AjustarFuente(control);
+            PonerPixeles(control);
     }
+    ElegirCaras(ventana, false);
+    new SeguirLaPantalla(ventana);
 }

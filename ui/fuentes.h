@@ -2,10 +2,14 @@
 //
 // The forms name MS Sans Serif and Comic Sans MS at 8 and 12 points, sizes
 // meant at 96 dpi. Substitutes, in this one place: Comic Sans MS is drawn
-// with Comic Neue; MS Sans Serif with Wine's bitmap copy of it, which has the
-// old metrics (13-pixel lines at 8 points) but no bold or italic, so bold or
-// italic MS Sans Serif text is drawn with DejaVu Sans, and all of it is when
-// Wine's copy is missing.
+// with Comic Neue. Regular MS Sans Serif text is drawn with Wine's bitmap
+// copy of it only where that copy is drawn at its own size, on a screen of
+// scale 1, where it has the old metrics (13-pixel lines at 8 points); on a
+// screen of any other scale with Wine's Tahoma, a scalable face of nearly
+// the same widths: Qt does not enlarge a bitmap face's glyphs, only the gaps
+// between them. Wine's copy has no bold or italic, nor has Wine's Tahoma a
+// bold that looks bold, so bold or italic MS Sans Serif text is drawn with
+// DejaVu Sans, and so is all of it where Wine's faces are missing.
 #pragma once
 
 class QWidget;
@@ -15,6 +19,9 @@ void PrepararFuentes();
 
 // Turns the point sizes the form set into the pixel heights they had at
 // 96 dpi (8 pt -> 11 px, 12 pt -> 16 px), so that text fits the stored
-// layout whatever the screen's resolution, and applies the bold and italic
-// substitute. Controls that set no font of their own follow the window.
+// layout whatever the screen's resolution, and picks the MS Sans Serif
+// substitute for the scale of the window's screen, again whenever the window
+// moves to a screen of another scale. Controls that set no font of their
+// own follow the window. On a screen of scale 1 the labels keep the widths
+// the form stores; on any other every label is fitted to its text.
 void AjustarFuentes(QWidget* ventana);

@@ -10,17 +10,23 @@ namespace {
 
 constexpr QSize kTamanoDeIcono(32, 32);
 
-QPixmap Leer(const QString& archivo)
+QPixmap Leer(const QString& archivo, qreal escala)
 {
+    const QString clave = ClaveDeImagen(archivo, escala);
     QPixmap imagen;
-    if (QPixmapCache::find(archivo, &imagen))
+    if (QPixmapCache::find(clave, &imagen))
         return imagen;
-    imagen = QPixmap::fromImage(LeerImagen(archivo, kTamanoDeIcono));
-    QPixmapCache::insert(archivo, imagen);
+    imagen = QPixmap::fromImage(LeerImagen(archivo, kTamanoDeIcono, escala));
+    QPixmapCache::insert(clave, imagen);
     return imagen;
 }
 
 } // namespace
+
+QString ClaveDeImagen(const QString& archivo, qreal escala)
+{
+    return archivo + u'@' + QString::number(escala);
+}
 
 Imagen::Imagen(QWidget* parent) : QWidget(parent) {}
 
@@ -28,20 +34,28 @@ void Imagen::setArchivo(const QString& archivo)
 {
     archivo_ = archivo;
     imagen_ = QPixmap();
+    escala_ = 0;
     update();
 }
 
 QPixmap Imagen::imagen() const
 {
-    if (imagen_.isNull() && !archivo_.isEmpty())
-        imagen_ = Leer(archivo_);
+    const qreal escala = devicePixelRatioF();
+    if (escala != escala_ && !archivo_.isEmpty()) {
+        imagen_ = Leer(archivo_, escala);
+        escala_ = escala;
+    }
     return imagen_;
 }
 
+// A picture drawn for another scale (the 2x one at 1.5, say) is fitted to
+// its logical size smoothly.
 void Imagen::paintEvent(QPaintEvent*)
 {
+    const QPixmap dibujo = imagen();
     QPainter pintor(this);
-    pintor.drawPixmap(0, 0, imagen());
+    pintor.setRenderHint(QPainter::SmoothPixmapTransform, dibujo.devicePixelRatio() != devicePixelRatioF());
+    pintor.drawPixmap(0, 0, dibujo);
 }
 
 void Imagen::mousePressEvent(QMouseEvent* evento)

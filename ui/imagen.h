@@ -1,11 +1,13 @@
 // A picture on a form. It draws at its natural size at the top-left corner,
 // neither stretched nor centred, and the control keeps its own size; the
-// transparent parts of an icon show what lies beneath. Of an icon file with
-// several images it shows the 32 x 32 one, the standard icon size.
+// transparent parts of an icon show what lies beneath. Of an icon file it
+// shows the 32 x 32 image, the standard icon size, as drawn for the
+// screen's scale: on a screen of twice the density the 64 x 64 image, and
+// of a JPEG picture its 2x file (lectura_de_imagenes.h).
 //
 // The file is read when the picture is first needed, normally its first
 // painting, so that building a window decodes nothing; controls showing the
-// same file share one decoded copy.
+// same file at the same scale share one decoded copy.
 //
 // It reports a click (left button pressed and released over it) and mouse
 // moves (with mouse tracking on) to whoever binds them.
@@ -26,7 +28,8 @@ public:
 
     QString archivo() const { return archivo_; }
     void setArchivo(const QString& archivo);
-    // The picture as shown; reads the file the first time.
+    // The picture as shown at the control's scale; reads the file the first
+    // time, and again when the window moves to a screen of another scale.
     QPixmap imagen() const;
     // Whether a click on it does anything: someone has bound its click.
     bool pulsable() const { return isSignalConnected(QMetaMethod::fromSignal(&Imagen::clic)); }
@@ -44,5 +47,10 @@ protected:
 private:
     QString archivo_;
     mutable QPixmap imagen_;
+    mutable qreal escala_ = 0;
     bool pulsada_ = false;
 };
+
+// The key under which the decoded picture of a file at a scale is shared
+// (QPixmapCache).
+QString ClaveDeImagen(const QString& archivo, qreal escala);

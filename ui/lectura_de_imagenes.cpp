@@ -1,5 +1,7 @@
 #include "lectura_de_imagenes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -9,7 +11,9 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
+#include <QPixmapCache>
 
 #include <jpeglib.h>
 
@@ -86,8 +90,9 @@ QImage LeerJpeg(const QByteArray& datos)
 // ---- Icon files ----
 // An icon file is a directory of images; each image is a PNG file or a
 // bitmap: a BITMAPINFOHEADER (its height counting the colour rows and the
-// mask rows), a palette up to 8 bits per pixel, the colour rows and a 1-bit
-// mask whose set bits are transparent; rows bottom-up, each padded to 4 bytes.
+// mask rows), a palette up to 8 bits per pixel, the colour rows (at 32 bits
+// with alpha) and a 1-bit mask whose set bits are transparent; rows
+// bottom-up, each padded to 4 bytes.
 
 constexpr qsizetype kCabeceraDeIcono = 6;
 constexpr qsizetype kEntradaDeIcono = 16;
@@ -142,7 +147,14 @@ QImage LeerMapaDeBits(const uchar* p, qsizetype largo)
     if ((conPaleta && colores > (1 << bits)) || inicioDeMascara + pasoDeMascara * alto > largo)
         return {};
 
+    // A 32-bit image carries its alpha, unless every alpha byte is 0, as in
+    // icons from before alpha was used: then only the mask counts.
     const uchar* paleta = p + cabecera;
+    bool conAlfa = false;
+    if (bits == 32) {
+        for (qsizetype i = inicioDeColor + 3; i < inicioDeMascara && !conAlfa; i += 4)
+            conAlfa = p[i] != 0;
+    }
     QImage imagen(ancho, alto, QImage::Format_ARGB32);
     if (imagen.isNull())
         return {};
@@ -160,7 +172,7 @@ QImage LeerMapaDeBits(const uchar* p, qsizetype largo)
                 pixel = qRgb(c[2], c[1], c[0]);
             } else {
                 const uchar* c = color + x * (bits / 8);
-                pixel = qRgb(c[2], c[1], c[0]);
+                pixel = qRgba(c[2], c[1], c[0], conAlfa ? c[3] : 0xFF);
             }
             const bool transparente = (mascara[x >> 3] >> (7 - (x & 7))) & 1;
             destino[x] = transparente ? qRgba(0, 0, 0, 0) : pixel;
@@ -169,12 +181,25 @@ QImage LeerMapaDeBits(const uchar* p, qsizetype largo)
     return imagen;
 }
 
-// The images of an icon file with their colour depths, in file order.
-std::vector<std::pair<QImage, int>> ImagenesDelIcono(const QByteArray& datos)
+// An image of an icon file as its directory and its header describe it,
+// before it is decoded.
+struct Entrada
 {
-    std::vector<std::pair<QImage, int>> imagenes;
+    QSize tamano;
+    int bits = 0;
+    int indice = 0;       // its place in the file
+    QByteArray datos;     // a bitmap or a PNG file
+};
+
+const QByteArray kFirmaPng("\x89PNG", 4);
+
+// The images of an icon file, in file order; none if its directory or an
+// image's header is damaged.
+std::vector<Entrada> EntradasDelIcono(const QByteArray& datos)
+{
+    std::vector<Entrada> entradas;
     if (!EsIcono(datos))
-        return imagenes;
+        return entradas;
     const auto* p = reinterpret_cast<const uchar*>(datos.constData());
     const int cuantas = static_cast<int>(Leer16(p + 4));
     for (int i = 0; i < cuantas; ++i) {
@@ -183,50 +208,90 @@ std::vector<std::pair<QImage, int>> ImagenesDelIcono(const QByteArray& datos)
         const qsizetype inicio = Leer32(entrada + 12);
         if (inicio > datos.size() || largo > datos.size() - inicio)
             return {};
-        const QByteArray png("\x89PNG", 4);
-        QImage imagen;
-        int bits = 32;
-        if (datos.sliced(inicio, largo).startsWith(png)) {
-            imagen = QImage::fromData(datos.sliced(inicio, largo), "PNG");
+        Entrada leida{{}, 32, i, datos.sliced(inicio, largo)};
+        if (leida.datos.startsWith(kFirmaPng)) {
+            // The directory's 0 stands for 256.
+            leida.tamano = QSize(entrada[0] ? entrada[0] : 256, entrada[1] ? entrada[1] : 256);
         } else {
-            imagen = LeerMapaDeBits(p + inicio, largo);
-            bits = largo >= kCabeceraDeMapa ? static_cast<int>(Leer16(p + inicio + 14)) : 0;
+            if (largo < kCabeceraDeMapa)
+                return {};
+            const uchar* cabecera = p + inicio;
+            leida.tamano = QSize(static_cast<std::int32_t>(Leer32(cabecera + 4)),
+                                 static_cast<std::int32_t>(Leer32(cabecera + 8)) / 2);
+            leida.bits = static_cast<int>(Leer16(cabecera + 14));
         }
-        if (imagen.isNull())
-            return {};
-        imagenes.emplace_back(std::move(imagen), bits);
+        entradas.push_back(std::move(leida));
     }
-    return imagenes;
+    return entradas;
+}
+
+QImage Decodificar(const Entrada& entrada)
+{
+    if (entrada.datos.startsWith(kFirmaPng))
+        return QImage::fromData(entrada.datos, "PNG");
+    return LeerMapaDeBits(reinterpret_cast<const uchar*>(entrada.datos.constData()), entrada.datos.size());
 }
 
 } // namespace
 
-QImage LeerImagen(const QString& recurso, QSize tamanoDeIcono)
+QImage LeerImagen(const QString& recurso, QSize tamanoDeIcono, qreal escala)
 {
+    if (escala > 1) {
+        const QFileInfo archivo(recurso);
+        const QString doble = archivo.path() + u'/' + archivo.completeBaseName() + QStringLiteral("@2x.")
+                            + archivo.suffix();
+        const QByteArray datos = Contenido(doble);
+        if (datos.startsWith("\xFF\xD8")) {
+            QImage imagen = LeerJpeg(datos);
+            imagen.setDevicePixelRatio(2);
+            return imagen;
+        }
+    }
     const QByteArray datos = Contenido(recurso);
     if (datos.startsWith("\xFF\xD8"))
         return LeerJpeg(datos);
-    auto imagenes = ImagenesDelIcono(datos);
-    if (imagenes.empty())
+    auto entradas = EntradasDelIcono(datos);
+    if (entradas.empty())
         return {};
-    std::pair<QImage, int>* elegida = nullptr;
-    for (auto& imagen : imagenes) {
-        if (imagen.first.size() == tamanoDeIcono && (elegida == nullptr || imagen.second > elegida->second))
-            elegida = &imagen;
-    }
-    return std::move(elegida != nullptr ? elegida->first : imagenes.front().first);
+    // Ordered by width, the deepest first: the first one wide enough, or
+    // else the first of the widest.
+    std::stable_sort(entradas.begin(), entradas.end(), [](const Entrada& a, const Entrada& b) {
+        return std::pair(a.tamano.width(), -a.bits) < std::pair(b.tamano.width(), -b.bits);
+    });
+    const int pedido = static_cast<int>(std::ceil(tamanoDeIcono.width() * escala - 0.001));
+    const int ancho = std::min(pedido, entradas.back().tamano.width());
+    const auto elegida = std::find_if(entradas.begin(), entradas.end(),
+                                      [ancho](const Entrada& entrada) { return entrada.tamano.width() >= ancho; });
+    QImage imagen = Decodificar(*elegida);
+    if (tamanoDeIcono.width() > 0)
+        imagen.setDevicePixelRatio(static_cast<qreal>(imagen.width()) / tamanoDeIcono.width());
+    return imagen;
 }
 
+// Each image decoded once per process: the application and its main window
+// are given the same icon.
 QIcon LeerIcono(const QString& recurso)
 {
-    std::map<std::pair<int, int>, std::pair<QImage, int>> porTamano;
-    for (auto& [imagen, bits] : ImagenesDelIcono(Contenido(recurso))) {
-        auto& elegida = porTamano[{imagen.width(), imagen.height()}];
-        if (elegida.first.isNull() || bits > elegida.second)
-            elegida = {std::move(imagen), bits};
+    std::map<std::pair<int, int>, const Entrada*> porTamano;
+    const std::vector<Entrada> entradas = EntradasDelIcono(Contenido(recurso));
+    for (const Entrada& entrada : entradas) {
+        const Entrada*& elegida = porTamano[{entrada.tamano.width(), entrada.tamano.height()}];
+        if (elegida == nullptr || entrada.bits > elegida->bits)
+            elegida = &entrada;
     }
     QIcon icono;
-    for (const auto& [tamano, elegida] : porTamano)
-        icono.addPixmap(QPixmap::fromImage(elegida.first));
+    for (const auto& [tamano, entrada] : porTamano) {
+        const QString clave = recurso + u'#' + QString::number(entrada->indice);
+        QPixmap imagen;
+        if (!QPixmapCache::find(clave, &imagen)) {
+            // Kept as decoded: handed to the window system, the icon goes out
+            // in this format, and a conversion would copy each image.
+            imagen = QPixmap::fromImage(Decodificar(*entrada), Qt::NoFormatConversion);
+            if (imagen.isNull())
+                return {};
+            QPixmapCache::insert(clave, imagen);
+        }
+        icono.addPixmap(imagen);
+    }
     return icono;
 }

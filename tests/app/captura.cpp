@@ -1,9 +1,16 @@
 // Test helper: saves a picture of one X11 window as PNG and prints the colour
-// of the given points of it (window coordinates), one "#rrggbb" a line.
+// of the given points of it (window coordinates), one "#rrggbb" a line; or,
+// with --buscar, the first point of the given colour, row by row, outside
+// the rectangle FUERA if one is given, as "X Y LARGO", LARGO being how many
+// pixels of that colour run to the right from it (exit code 1 if there is
+// no such point).
 //   captura VENTANA ARCHIVO.png [X,Y ...]
+//   captura --buscar '#rrggbb' VENTANA ARCHIVO.png [X,Y,ANCHO,ALTO]
+#include <QColor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QScreen>
 #include <QStringList>
 #include <QTextStream>
@@ -11,10 +18,15 @@
 int main(int argc, char* argv[])
 {
     QGuiApplication aplicacion(argc, argv);
-    const QStringList argumentos = QCoreApplication::arguments();
+    QStringList argumentos = QCoreApplication::arguments();
     QTextStream error(stderr);
-    if (argumentos.size() < 3) {
-        error << "uso: captura VENTANA ARCHIVO.png [X,Y ...]\n";
+    QColor buscado;
+    if (argumentos.value(1) == QLatin1String("--buscar")) {
+        buscado = QColor::fromString(argumentos.value(2));
+        argumentos.remove(1, 2);
+    }
+    if (argumentos.size() < 3 || (buscado.isValid() && argumentos.size() > 4)) {
+        error << "uso: captura VENTANA ARCHIVO.png [X,Y ...] | captura --buscar '#rrggbb' VENTANA ARCHIVO.png [X,Y,ANCHO,ALTO]\n";
         return 2;
     }
     bool valida = false;
@@ -29,6 +41,24 @@ int main(int argc, char* argv[])
         return 1;
     }
     QTextStream salida(stdout);
+    if (buscado.isValid()) {
+        const QStringList fuera = argumentos.value(3).split(u',');
+        const QRect excluido = fuera.size() == 4
+            ? QRect(fuera[0].toInt(), fuera[1].toInt(), fuera[2].toInt(), fuera[3].toInt()) : QRect();
+        auto es = [&](int x, int y) { return imagen.pixelColor(x, y).rgb() == buscado.rgb(); };
+        for (int y = 0; y < imagen.height(); ++y) {
+            for (int x = 0; x < imagen.width(); ++x) {
+                if (es(x, y) && !excluido.contains(x, y)) {
+                    int largo = 1;
+                    while (x + largo < imagen.width() && es(x + largo, y))
+                        ++largo;
+                    salida << x << ' ' << y << ' ' << largo << '\n';
+                    return 0;
+                }
+            }
+        }
+        return 1;
+    }
     for (qsizetype i = 3; i < argumentos.size(); ++i) {
         const QStringList xy = argumentos.at(i).split(u',');
         const int x = xy.value(0).toInt();

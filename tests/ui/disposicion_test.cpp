@@ -112,6 +112,8 @@ struct CasoDeFuente
 
 TEST_F(Disposicion, FuentesEnPixelesA96Ppp)
 {
+    // MS Sans Serif is drawn with its bitmap face at scale 1 only (fuentes.h).
+    const QString sinSerifa = FormBrenmora->devicePixelRatioF() == 1 ? "MS Sans Serif" : "Tahoma";
     const CasoDeFuente casos[] = {
         {"Label1", 16, true, false, "Comic Sans MS"},  {"Label4", 16, true, false, "Comic Sans MS"},
         {"Label5", 16, true, false, "Comic Sans MS"},  {"LabelFuerzaN", 16, true, false, "Comic Sans MS"},
@@ -120,7 +122,7 @@ TEST_F(Disposicion, FuentesEnPixelesA96Ppp)
         {"EditL", 16, true, false, "Comic Sans MS"},   {"LabelBar", 11, false, false, "MS Sans Serif"},
         {"Label6", 11, false, false, "MS Sans Serif"}, {"BSalir", 11, false, false, "MS Sans Serif"},
         {"RadioButtonKA", 11, false, false, "MS Sans Serif"},
-        {"LabelAcercaDe", 11, false, true, nullptr}, // italic: drawn with the scalable substitute
+        {"LabelAcercaDe", 11, false, true, "DejaVu Sans"}, // italic: drawn with the scalable substitute
     };
     for (const CasoDeFuente& caso : casos) {
         const QFont fuente = Buscar<QWidget>(caso.control)->font();
@@ -128,7 +130,8 @@ TEST_F(Disposicion, FuentesEnPixelesA96Ppp)
         EXPECT_EQ(fuente.bold(), caso.negrita) << caso.control;
         EXPECT_EQ(fuente.italic(), caso.cursiva) << caso.control;
         if (caso.familia) {
-            EXPECT_EQ(fuente.family(), caso.familia) << caso.control;
+            const QString familia = QString::fromLatin1(caso.familia);
+            EXPECT_EQ(fuente.family(), familia == "MS Sans Serif" ? sinSerifa : familia) << caso.control;
         }
     }
 }
@@ -182,7 +185,7 @@ TEST_F(Disposicion, ImagenesATamanoNatural)
         {"Image7", {32, 32}}, {"Formula1", {155, 42}},
     };
     for (const CasoDeImagen& caso : casos)
-        EXPECT_EQ(Buscar<Imagen>(caso.control)->imagen().size(), caso.tamano) << caso.control;
+        EXPECT_EQ(Buscar<Imagen>(caso.control)->imagen().deviceIndependentSize(), caso.tamano) << caso.control;
     // The Enter arrow is decoded once and shared by its five controls.
     const qint64 flecha = Buscar<Imagen>("Image2")->imagen().cacheKey();
     for (const char* nombre : {"Image4", "Image5", "Image6", "Image7"})
@@ -193,14 +196,15 @@ TEST(ArranqueBarato, ConstruirLaVentanaNoDecodificaSusImagenes)
 {
     QPixmapCache::clear();
     TFormBrenmora ventana;
+    const qreal escala = ventana.devicePixelRatioF();
     QPixmap leida;
     for (const char* archivo : {":/imagenes/formula.jpg", ":/imagenes/banner.jpg", ":/imagenes/enter.ico",
                                 ":/imagenes/informacion.ico"})
-        EXPECT_FALSE(QPixmapCache::find(QString::fromLatin1(archivo), &leida)) << archivo;
+        EXPECT_FALSE(QPixmapCache::find(ClaveDeImagen(QString::fromLatin1(archivo), escala), &leida)) << archivo;
     // The first painting reads them.
     ventana.grab();
     for (const char* archivo : {":/imagenes/formula.jpg", ":/imagenes/enter.ico"})
-        EXPECT_TRUE(QPixmapCache::find(QString::fromLatin1(archivo), &leida)) << archivo;
+        EXPECT_TRUE(QPixmapCache::find(ClaveDeImagen(QString::fromLatin1(archivo), escala), &leida)) << archivo;
 }
 
 TEST_F(Disposicion, LasEtiquetasCrecenHaciaLaDerecha)
@@ -254,17 +258,22 @@ TEST_F(Disposicion, VentanaDeInformacion)
     EXPECT_EQ(FormAcercaDe->findChild<QLabel*>("Label1")->text(), "Sorvani");
 }
 
-// Not a check: pictures of both windows for people to compare with the design.
+// Not a check: pictures of both windows for people to compare with the
+// design, named after the scale they are drawn at beyond 1x
+// (brenmora-2x.png).
 TEST_F(Disposicion, CapturasDeAmbasVentanas)
 {
     const QDir carpeta(QStringLiteral(CARPETA_DE_CAPTURAS));
-    EXPECT_TRUE(FormBrenmora->grab().save(carpeta.filePath("brenmora.png")));
+    const qreal escala = FormBrenmora->devicePixelRatioF();
+    const QString sufijo = escala == 1 ? QString() : QStringLiteral("-%1x").arg(escala);
+    auto archivo = [&](const char* nombre) { return carpeta.filePath(QString::fromLatin1(nombre) + sufijo + ".png"); };
+    EXPECT_TRUE(FormBrenmora->grab().save(archivo("brenmora")));
     Confirmar("100");
     Confirmar("100");
     Confirmar("1");
     Confirmar("1");
-    EXPECT_TRUE(FormBrenmora->grab().save(carpeta.filePath("brenmora-calculo.png")));
-    AlAbrirseAcercaDe([&] { EXPECT_TRUE(FormAcercaDe->grab().save(carpeta.filePath("informacion.png"))); });
+    EXPECT_TRUE(FormBrenmora->grab().save(archivo("brenmora-calculo")));
+    AlAbrirseAcercaDe([&] { EXPECT_TRUE(FormAcercaDe->grab().save(archivo("informacion"))); });
     Clic(Buscar<QWidget>("Image1"));
 }
 

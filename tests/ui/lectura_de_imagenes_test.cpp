@@ -58,13 +58,27 @@ protected:
 
 TEST_F(LecturaDeImagenes, JpegComoLoLeeQt)
 {
-    for (const char* nombre : {":/imagenes/formula.jpg", ":/imagenes/banner.jpg"}) {
-        const QString recurso = QString::fromLatin1(nombre);
-        const QImage nuestra = LeerImagen(recurso, QSize(32, 32));
-        ASSERT_FALSE(nuestra.isNull()) << nombre;
-        EXPECT_EQ(nuestra, QImage(recurso).convertToFormat(QImage::Format_RGB32)) << nombre;
+    struct Caso {
+        const char* recurso;
+        qreal escala;
+        const char* leido; // the file that picture comes from
+        QSize tamano;
+    };
+    const Caso casos[] = {
+        {":/imagenes/formula.jpg", 1, ":/imagenes/formula.jpg", {155, 42}},
+        {":/imagenes/banner.jpg", 1, ":/imagenes/banner.jpg", {97, 22}},
+        {":/imagenes/formula.jpg", 2, ":/imagenes/formula@2x.jpg", {310, 84}},
+        {":/imagenes/banner.jpg", 1.5, ":/imagenes/banner@2x.jpg", {194, 44}},
+    };
+    for (const Caso& caso : casos) {
+        const QImage nuestra = LeerImagen(QString::fromLatin1(caso.recurso), QSize(32, 32), caso.escala);
+        ASSERT_FALSE(nuestra.isNull()) << caso.leido;
+        EXPECT_EQ(nuestra.size(), caso.tamano) << caso.leido;
+        EXPECT_EQ(nuestra.devicePixelRatio(), caso.escala > 1 ? 2 : 1) << caso.leido;
+        QImage deQt(QString::fromLatin1(caso.leido));
+        deQt.setDevicePixelRatio(nuestra.devicePixelRatio());
+        EXPECT_EQ(nuestra, deQt.convertToFormat(QImage::Format_RGB32)) << caso.leido;
     }
-    EXPECT_EQ(LeerImagen(QStringLiteral(":/imagenes/formula.jpg"), QSize(32, 32)).size(), QSize(155, 42));
 }
 
 TEST_F(LecturaDeImagenes, CadaTamanoDeUnIconoComoLoLeeQt)
@@ -74,29 +88,47 @@ TEST_F(LecturaDeImagenes, CadaTamanoDeUnIconoComoLoLeeQt)
         QList<QSize> tamanos;
     };
     const Caso casos[] = {
-        {":/imagenes/enter.ico", {QSize(32, 32)}},
-        {":/imagenes/informacion.ico", {QSize(16, 16), QSize(32, 32), QSize(48, 48)}},
-        {":/imagenes/brenmora.ico", {QSize(32, 32)}}, // the 16-colour image, not the monochrome one
+        {":/imagenes/enter.ico", {QSize(32, 32), QSize(64, 64)}},
+        {":/imagenes/informacion.ico", {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}},
+        // 32 x 32: the 16-colour image, not the monochrome one; from 48 up true colour
+        {":/imagenes/brenmora.ico",
+         {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128), QSize(256, 256)}},
     };
     for (const Caso& caso : casos) {
         const QString recurso = QString::fromLatin1(caso.recurso);
         const QIcon icono = LeerIcono(recurso);
         ASSERT_EQ(icono.availableSizes(), caso.tamanos) << caso.recurso;
         for (const QSize tamano : caso.tamanos) {
-            EXPECT_EQ(Comparable(icono.pixmap(tamano).toImage()), Comparable(ComoLaLeeQt(recurso, tamano)))
+            EXPECT_EQ(Comparable(icono.pixmap(tamano, 1.0).toImage()), Comparable(ComoLaLeeQt(recurso, tamano)))
                 << caso.recurso << " at " << tamano.width();
         }
     }
 }
 
-TEST_F(LecturaDeImagenes, DeUnIconoLaImagenDelTamanoPedidoOSinoLaPrimera)
+TEST_F(LecturaDeImagenes, DeUnIconoLaImagenParaLaEscala)
 {
-    const QString informacion = QStringLiteral(":/imagenes/informacion.ico");
-    for (const QSize tamano : {QSize(16, 16), QSize(32, 32), QSize(48, 48)})
-        EXPECT_EQ(Comparable(LeerImagen(informacion, tamano)), Comparable(ComoLaLeeQt(informacion, tamano)));
-    EXPECT_EQ(LeerImagen(informacion, QSize(24, 24)).size(), QSize(48, 48)); // the first in the file
-    const QString brenmora = QStringLiteral(":/imagenes/brenmora.ico");
-    EXPECT_EQ(Comparable(LeerImagen(brenmora, QSize(32, 32))), Comparable(ComoLaLeeQt(brenmora, QSize(32, 32))));
+    struct Caso {
+        const char* recurso;
+        int lado;      // the logical size asked for
+        qreal escala;
+        int elegida;   // the side of the image read
+    };
+    const Caso casos[] = {
+        {":/imagenes/informacion.ico", 16, 1, 16},  {":/imagenes/informacion.ico", 32, 1, 32},
+        {":/imagenes/informacion.ico", 48, 1, 48},  {":/imagenes/informacion.ico", 32, 1.25, 48},
+        {":/imagenes/informacion.ico", 32, 1.5, 48}, {":/imagenes/informacion.ico", 32, 2, 64},
+        {":/imagenes/informacion.ico", 32, 3, 64},  // none large enough: the largest
+        {":/imagenes/informacion.ico", 24, 1, 32},  // no 24: the smallest larger one
+        {":/imagenes/enter.ico", 32, 2, 64},        {":/imagenes/brenmora.ico", 32, 1, 32},
+    };
+    for (const Caso& caso : casos) {
+        const QString recurso = QString::fromLatin1(caso.recurso);
+        const QImage imagen = LeerImagen(recurso, QSize(caso.lado, caso.lado), caso.escala);
+        const QSize tamano(caso.elegida, caso.elegida);
+        EXPECT_EQ(Comparable(imagen), Comparable(ComoLaLeeQt(recurso, tamano)))
+            << caso.recurso << " " << caso.lado << " at " << caso.escala;
+        EXPECT_DOUBLE_EQ(imagen.devicePixelRatio(), static_cast<double>(caso.elegida) / caso.lado);
+    }
     const QImage enter = LeerImagen(QStringLiteral(":/imagenes/enter.ico"), QSize(32, 32));
     EXPECT_EQ(qAlpha(enter.pixel(0, 0)), 0); // the corner lies outside the arrow
 }

@@ -7,8 +7,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "lectura_de_imagenes.h"
+
 void Ventanas::SetUp()
 {
+    // The program gives its icon to every window (arranque.h).
+    QGuiApplication::setWindowIcon(LeerIcono(QStringLiteral(":/imagenes/brenmora.ico")));
     FormBrenmora = new TFormBrenmora;
     FormAcercaDe = new TFormAcercaDe;
     FormBrenmora->show();

@@ -1,5 +1,6 @@
 // Draws the program's pictures and writes them into the source tree:
-//   ui/imagenes/formula.jpg, banner.jpg, informacion.ico, enter.ico, brenmora.ico
+//   ui/imagenes/formula.jpg, banner.jpg, their 2x versions formula@2x.jpg and
+//     banner@2x.jpg, informacion.ico, enter.ico, brenmora.ico
 //   data/icons/hicolor/<N>x<N>/apps/es.sorvani.Brenmora.png
 // Usage: generar_imagenes <source folder>
 // Text is set in DejaVu Serif Condensed, upright and italic (Debian package
@@ -109,16 +110,19 @@ QImage Centrar(const QImage& hoja, QSize tamano)
     return imagen;
 }
 
-QImage Formula()
+// Drawn at escala times its size: fonts, gaps and the bar grow with it, so
+// the 2x picture is set anew rather than enlarged.
+QImage Formula(int escala)
 {
+    const double e = escala;
     const QString serif = QStringLiteral("DejaVu Serif");
-    const QFont letra = Fuente(serif, QStringLiteral("Condensed Italic"), 15);
-    const QFont recta = Fuente(serif, QStringLiteral("Condensed"), 15);
-    const QFont indice = Fuente(serif, QStringLiteral("Condensed"), 10);
+    const QFont letra = Fuente(serif, QStringLiteral("Condensed Italic"), 15 * escala);
+    const QFont recta = Fuente(serif, QStringLiteral("Condensed"), 15 * escala);
+    const QFont indice = Fuente(serif, QStringLiteral("Condensed"), 10 * escala);
     const QString punto = QStringLiteral("\u00B7");
-    const double hueco = 2.5;
+    const double hueco = 2.5 * e;
 
-    QImage hoja(240, 60, QImage::Format_RGB32);
+    QImage hoja(240 * escala, 60 * escala, QImage::Format_RGB32);
     hoja.fill(kBlanco);
     QPainter pintor(&hoja);
     pintor.setRenderHint(QPainter::Antialiasing);
@@ -126,48 +130,49 @@ QImage Formula()
     pintor.setPen(kNegro);
 
     // The fraction bar lies on the math axis, half an x-height above the
-    // baseline, one whole pixel thick.
-    const double lineaBase = 34;
+    // baseline, one whole pixel thick at 1x.
+    const double lineaBase = 34 * e;
     const int eje = qRound(lineaBase - QFontMetricsF(recta).xHeight() / 2);
 
-    Renglon renglon{pintor, 10, lineaBase};
+    Renglon renglon{pintor, 10 * e, lineaBase};
     renglon.Escribir(QStringLiteral("F"), letra);
-    renglon.Avanzar(hueco + 1);
+    renglon.Avanzar(hueco + e);
     renglon.Escribir(QStringLiteral("="), recta);
-    renglon.Avanzar(hueco + 1);
+    renglon.Avanzar(hueco + e);
     renglon.Escribir(QStringLiteral("2"), recta);
     renglon.Avanzar(hueco);
     renglon.Escribir(punto, recta);
     renglon.Avanzar(hueco);
     renglon.Escribir(QStringLiteral("10"), recta);
-    renglon.Escribir(QStringLiteral("\u22127"), indice, 7);
+    renglon.Escribir(QStringLiteral("\u22127"), indice, 7 * e);
     renglon.Avanzar(hueco);
     renglon.Escribir(punto, recta);
     renglon.Avanzar(hueco);
     renglon.Escribir(QStringLiteral("L"), letra);
     renglon.Avanzar(hueco);
     renglon.Escribir(punto, recta);
-    renglon.Avanzar(hueco + 1);
+    renglon.Avanzar(hueco + e);
 
     // I1 · I2 over the bar, d centred under it.
     const int inicioFraccion = qRound(renglon.x);
-    Renglon numerador{pintor, inicioFraccion + 1.0, eje - 4.0};
+    Renglon numerador{pintor, inicioFraccion + e, eje - 4 * e};
     numerador.Escribir(QStringLiteral("I"), letra);
-    numerador.Escribir(QStringLiteral("1"), indice, -3);
+    numerador.Escribir(QStringLiteral("1"), indice, -3 * e);
     numerador.Avanzar(hueco);
     numerador.Escribir(punto, recta);
     numerador.Avanzar(hueco);
     numerador.Escribir(QStringLiteral("I"), letra);
-    numerador.Escribir(QStringLiteral("2"), indice, -3);
-    const int finFraccion = qRound(numerador.x + 1);
-    pintor.fillRect(QRect(inicioFraccion, eje, finFraccion - inicioFraccion, 1), kNegro);
+    numerador.Escribir(QStringLiteral("2"), indice, -3 * e);
+    const int finFraccion = qRound(numerador.x + e);
+    pintor.fillRect(QRect(inicioFraccion, eje, finFraccion - inicioFraccion, escala), kNegro);
 
     const QFontMetricsF medidas(letra);
     const double anchoD = medidas.horizontalAdvance(QStringLiteral("d"));
-    Renglon denominador{pintor, (inicioFraccion + finFraccion - anchoD) / 2, eje + 3 + medidas.ascent() * 0.75};
+    Renglon denominador{pintor, (inicioFraccion + finFraccion - anchoD) / 2,
+                        eje + 3 * e + medidas.ascent() * 0.75};
     denominador.Escribir(QStringLiteral("d"), letra);
     pintor.end();
-    return Centrar(hoja, QSize(155, 42));
+    return Centrar(hoja, QSize(155, 42) * escala);
 }
 
 // ----------------------------------------------------------------- banner
@@ -175,11 +180,11 @@ QImage Formula()
 // The family's mark: a lightning bolt in a ring.
 void DibujarSimbolo(QPainter& pintor, const QRectF& caja)
 {
-    pintor.setPen(QPen(QColor(235, 240, 255), 1.4));
-    pintor.setBrush(QColor(30, 70, 170));
-    pintor.drawEllipse(caja.adjusted(0.7, 0.7, -0.7, -0.7));
-
     const double u = caja.width() / 18;
+    pintor.setPen(QPen(QColor(235, 240, 255), 1.4 * u));
+    pintor.setBrush(QColor(30, 70, 170));
+    pintor.drawEllipse(caja.adjusted(0.7 * u, 0.7 * u, -0.7 * u, -0.7 * u));
+
     QPolygonF rayo;
     rayo << QPointF(12, 2) << QPointF(4, 10.5) << QPointF(8.5, 10.5) << QPointF(6, 16.5)
          << QPointF(14, 7.5) << QPointF(9.5, 7.5);
@@ -190,9 +195,10 @@ void DibujarSimbolo(QPainter& pintor, const QRectF& caja)
     pintor.drawPolygon(rayo);
 }
 
-QImage Banner()
+QImage Banner(int escala)
 {
-    QImage imagen(97, 22, QImage::Format_RGB32);
+    const double e = escala;
+    QImage imagen(97 * escala, 22 * escala, QImage::Format_RGB32);
     QPainter pintor(&imagen);
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.setRenderHint(QPainter::TextAntialiasing);
@@ -202,11 +208,11 @@ QImage Banner()
     fondo.setColorAt(1, QColor(0, 16, 80));
     pintor.fillRect(imagen.rect(), fondo);
 
-    DibujarSimbolo(pintor, QRectF(3, 2, 18, 18));
+    DibujarSimbolo(pintor, QRectF(3 * e, 2 * e, 18 * e, 18 * e));
 
     pintor.setPen(QColor(235, 240, 255));
-    pintor.setFont(Fuente(QStringLiteral("DejaVu Sans"), QStringLiteral("Bold"), 14));
-    pintor.drawText(QRectF(22, 0, imagen.width() - 22, imagen.height()),
+    pintor.setFont(Fuente(QStringLiteral("DejaVu Sans"), QStringLiteral("Bold"), 14 * escala));
+    pintor.drawText(QRectF(22 * e, 0, imagen.width() - 22 * e, imagen.height()),
                     Qt::AlignCenter, QStringLiteral("Sorvani"));
     return imagen;
 }
@@ -307,11 +313,12 @@ QImage IconoInformacion(int lado)
 const QColor kRojoFlecha(255, 85, 85);
 
 // Straight edges and 45-degree steps: sharp pixels look cleaner than
-// antialiased ones here.
-QImage FlechaEnter()
+// antialiased ones here. The outline is one pixel wide at every size.
+QImage FlechaEnter(int lado)
 {
-    QImage lienzo = Lienzo(32);
+    QImage lienzo = Lienzo(lado);
     QPainter pintor(&lienzo);
+    pintor.scale(lado / 32.0, lado / 32.0);
 
     // The return symbol: a block rising at the right, a shaft running left
     // from its foot and a broad head pointing left.
@@ -319,7 +326,7 @@ QImage FlechaEnter()
     flecha << QPointF(20.5, 4.5) << QPointF(28.5, 4.5) << QPointF(28.5, 21.5)
            << QPointF(13.5, 21.5) << QPointF(13.5, 27.5) << QPointF(2.5, 16.5)
            << QPointF(13.5, 5.5) << QPointF(13.5, 11.5) << QPointF(20.5, 11.5);
-    pintor.setPen(QPen(kNegro, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    pintor.setPen(QPen(kNegro, 32.0 / lado, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     pintor.setBrush(kRojoFlecha);
     pintor.drawPolygon(flecha);
     return lienzo;
@@ -428,24 +435,24 @@ void GuardarPng(const QString& ruta, const QImage& imagen)
 // Reads the file back with Qt's reader: the number of images, and the size
 // and the depth of each as stored in the file (Qt keeps that depth in the
 // text key "_q_icoOrigDepth", as it hands out every image as 32-bit).
-void GuardarIco(const QString& ruta, const std::vector<ImagenIndexada>& imagenes)
+void GuardarIco(const QString& ruta, const std::vector<EntradaDeIcono>& entradas)
 {
-    const QByteArray bytes = CodificarIco(imagenes);
+    const QByteArray bytes = CodificarIco(entradas);
     Escribir(ruta, bytes);
 
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly) || archivo.readAll() != bytes)
         Fallar(QStringLiteral("%1 does not read back as written").arg(ruta));
     QImageReader lector(ruta, "ico");
-    if (lector.imageCount() != static_cast<int>(imagenes.size()))
+    if (lector.imageCount() != static_cast<int>(entradas.size()))
         Fallar(QStringLiteral("%1 holds %2 images, not %3")
-                   .arg(ruta).arg(lector.imageCount()).arg(imagenes.size()));
-    for (std::size_t i = 0; i < imagenes.size(); ++i) {
+                   .arg(ruta).arg(lector.imageCount()).arg(entradas.size()));
+    for (std::size_t i = 0; i < entradas.size(); ++i) {
         if (!lector.jumpToImage(static_cast<int>(i)))
             Fallar(QStringLiteral("%1: cannot reach image %2").arg(ruta).arg(i));
         const QImage leida = lector.read();
         const int bits = leida.text(QStringLiteral("_q_icoOrigDepth")).toInt();
-        if (leida.size() != imagenes[i].tamano || bits != imagenes[i].bitsPorPixel)
+        if (leida.size() != entradas[i].tamano || bits != entradas[i].bitsPorPixel)
             Fallar(QStringLiteral("%1: image %2 reads back as %3 x %4 at %5 bits (%6)")
                        .arg(ruta).arg(i).arg(leida.width()).arg(leida.height()).arg(bits)
                        .arg(lector.errorString()));
@@ -454,6 +461,9 @@ void GuardarIco(const QString& ruta, const std::vector<ImagenIndexada>& imagenes
     }
 }
 
+// Each picture at 1x, and at 2x under the name Qt gives a picture for
+// screens of twice the density (name@2x.ext); each icon also holds the
+// sizes that a screen at 2x shows it at.
 void GenerarTodo(const QDir& fuentes)
 {
     const QString imagenes = fuentes.filePath(QStringLiteral("ui/imagenes"));
@@ -461,21 +471,34 @@ void GenerarTodo(const QDir& fuentes)
         Fallar(QStringLiteral("cannot create %1").arg(imagenes));
     const QDir carpeta(imagenes);
 
-    GuardarJpeg(carpeta.filePath(QStringLiteral("formula.jpg")), Formula());
-    GuardarJpeg(carpeta.filePath(QStringLiteral("banner.jpg")), Banner());
+    for (const int escala : {1, 2}) {
+        const QString sufijo = escala == 1 ? QString() : QStringLiteral("@%1x").arg(escala);
+        GuardarJpeg(carpeta.filePath(QStringLiteral("formula%1.jpg").arg(sufijo)), Formula(escala));
+        GuardarJpeg(carpeta.filePath(QStringLiteral("banner%1.jpg").arg(sufijo)), Banner(escala));
+    }
 
-    std::vector<ImagenIndexada> informacion;
-    for (const int lado : {48, 32, 16})
-        informacion.push_back(Cuantizar(IconoInformacion(lado), kPaletaInformacion, 4));
+    std::vector<EntradaDeIcono> informacion;
+    for (const int lado : {48, 32, 16, 64})
+        informacion.push_back(EntradaDePaleta(Cuantizar(IconoInformacion(lado), kPaletaInformacion, 4)));
     GuardarIco(carpeta.filePath(QStringLiteral("informacion.ico")), informacion);
 
-    GuardarIco(carpeta.filePath(QStringLiteral("enter.ico")),
-               {Cuantizar(FlechaEnter(), kPaletaFlecha, 4)});
+    std::vector<EntradaDeIcono> flecha;
+    for (const int lado : {32, 64})
+        flecha.push_back(EntradaDePaleta(Cuantizar(FlechaEnter(lado), kPaletaFlecha, 4)));
+    GuardarIco(carpeta.filePath(QStringLiteral("enter.ico")), flecha);
 
+    // The two 32 x 32 images of the design, a 16-colour 16 x 16 one for
+    // small title bars, and smooth true-colour ones up to 256 x 256 for
+    // taskbars, switchers and dense screens.
     const QImage ventana = IconoVentana(32, false);
-    GuardarIco(carpeta.filePath(QStringLiteral("brenmora.ico")),
-               {Cuantizar(ventana, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, 1),
-                Cuantizar(ventana, kPaletaVentana, 4)});
+    std::vector<EntradaDeIcono> icono = {
+        EntradaDePaleta(Cuantizar(ventana, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, 1)),
+        EntradaDePaleta(Cuantizar(ventana, kPaletaVentana, 4)),
+        EntradaDePaleta(Cuantizar(IconoVentana(16, false), kPaletaVentana, 4)),
+    };
+    for (const int lado : {48, 64, 128, 256})
+        icono.push_back(EntradaDeColor(IconoVentana(lado, true)));
+    GuardarIco(carpeta.filePath(QStringLiteral("brenmora.ico")), icono);
 
     for (const int lado : {32, 48, 64, 128, 256})
         GuardarPng(fuentes.filePath(QStringLiteral("data/icons/hicolor/%1x%1/apps/es.sorvani.Brenmora.png")

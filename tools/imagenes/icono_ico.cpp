@@ -117,23 +117,62 @@ ImagenIndexada Cuantizar(const QImage& dibujo, std::vector<QRgb> paleta, int bit
     return imagen;
 }
 
-QByteArray CodificarIco(const std::vector<ImagenIndexada>& imagenes)
+EntradaDeIcono EntradaDePaleta(const ImagenIndexada& imagen)
+{
+    EntradaDeIcono entrada{imagen.tamano, imagen.bitsPorPixel, static_cast<int>(imagen.paleta.size()), {}};
+    QDataStream salida(&entrada.datos, QIODevice::WriteOnly);
+    salida.setByteOrder(QDataStream::LittleEndian);
+    EscribirImagen(salida, imagen);
+    if (entrada.datos.size() != TamanoDeImagen(imagen))
+        throw std::logic_error("a palette image came out of the wrong size");
+    return entrada;
+}
+
+// A 32-bit bitmap: blue, green, red and alpha rows, then a mask that marks
+// the wholly transparent pixels, both bottom-up.
+EntradaDeIcono EntradaDeColor(const QImage& imagen)
+{
+    const QImage argb = imagen.convertToFormat(QImage::Format_ARGB32);
+    const int ancho = argb.width();
+    const int alto = argb.height();
+    EntradaDeIcono entrada{argb.size(), 32, 0, {}};
+    QDataStream salida(&entrada.datos, QIODevice::WriteOnly);
+    salida.setByteOrder(QDataStream::LittleEndian);
+    salida << quint32(kTamanoCabeceraBmp) << qint32(ancho) << qint32(2 * alto) << quint16(1) << quint16(32)
+           << quint32(0) << quint32(alto * (BytesPorFila(ancho, 32) + BytesPorFila(ancho, 1)))
+           << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    for (int y = alto - 1; y >= 0; --y) {
+        const QRgb* fila = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < ancho; ++x)
+            salida << quint8(qBlue(fila[x])) << quint8(qGreen(fila[x])) << quint8(qRed(fila[x])) << quint8(qAlpha(fila[x]));
+    }
+    std::vector<std::uint8_t> mascara(static_cast<std::size_t>(ancho));
+    for (int y = alto - 1; y >= 0; --y) {
+        const QRgb* fila = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < ancho; ++x)
+            mascara[static_cast<std::size_t>(x)] = qAlpha(fila[x]) == 0;
+        EscribirFila(salida, mascara.data(), ancho, 1);
+    }
+    return entrada;
+}
+
+QByteArray CodificarIco(const std::vector<EntradaDeIcono>& entradas)
 {
     QByteArray bytes;
     QDataStream salida(&bytes, QIODevice::WriteOnly);
     salida.setByteOrder(QDataStream::LittleEndian);
 
-    salida << quint16(0) << quint16(1) << quint16(imagenes.size());
-    int desplazamiento = kTamanoCabeceraIco + kTamanoEntradaIco * static_cast<int>(imagenes.size());
-    for (const ImagenIndexada& imagen : imagenes) {
-        const int tamano = TamanoDeImagen(imagen);
-        // A width or height of 256 is stored as 0.
-        salida << quint8(imagen.tamano.width() & 0xFF) << quint8(imagen.tamano.height() & 0xFF)
-               << quint8(imagen.paleta.size()) << quint8(0) << quint16(1)
-               << quint16(imagen.bitsPorPixel) << quint32(tamano) << quint32(desplazamiento);
-        desplazamiento += tamano;
+    salida << quint16(0) << quint16(1) << quint16(entradas.size());
+    int desplazamiento = kTamanoCabeceraIco + kTamanoEntradaIco * static_cast<int>(entradas.size());
+    for (const EntradaDeIcono& entrada : entradas) {
+        // A width or height of 256 is stored as 0, and so is a palette of 256
+        // or more colours.
+        salida << quint8(entrada.tamano.width() & 0xFF) << quint8(entrada.tamano.height() & 0xFF)
+               << quint8(entrada.colores & 0xFF) << quint8(0) << quint16(1)
+               << quint16(entrada.bitsPorPixel) << quint32(entrada.datos.size()) << quint32(desplazamiento);
+        desplazamiento += static_cast<int>(entrada.datos.size());
     }
-    for (const ImagenIndexada& imagen : imagenes)
-        EscribirImagen(salida, imagen);
+    for (const EntradaDeIcono& entrada : entradas)
+        salida.writeRawData(entrada.datos.constData(), static_cast<int>(entrada.datos.size()));
     return bytes;
 }

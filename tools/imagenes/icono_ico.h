@@ -1,6 +1,8 @@
-// Windows icon files with palette images, written byte by byte: Qt's own ICO
-// writer stores only 32-bit images, and the program's icons are 16-colour and
-// monochrome pictures with a transparency mask.
+// Windows icon files written byte by byte: Qt's own ICO writer stores only
+// 32-bit images, and the program's icons are 16-colour and monochrome
+// pictures with a transparency mask; the window icon adds true-colour
+// images with alpha at the large sizes. All are bitmaps: the program reads
+// them without Qt's image readers (ui/lectura_de_imagenes.h).
 #pragma once
 
 #include <QByteArray>
@@ -27,5 +29,20 @@ struct ImagenIndexada
 // The palette is padded with black up to 2^bitsPorPixel colours.
 ImagenIndexada Cuantizar(const QImage& dibujo, std::vector<QRgb> paleta, int bitsPorPixel);
 
+// One image of an icon file as it is stored.
+struct EntradaDeIcono
+{
+    QSize tamano;
+    int bitsPorPixel = 4;
+    int colores = 0;     // palette entries; 0 for a true-colour image
+    QByteArray datos;    // a bitmap with its mask
+};
+
+// A palette image as a bitmap: header, palette, colour rows and mask rows.
+EntradaDeIcono EntradaDePaleta(const ImagenIndexada& imagen);
+
+// A true-colour image with alpha, as a 32-bit bitmap with its mask.
+EntradaDeIcono EntradaDeColor(const QImage& imagen);
+
 // The bytes of an .ico file holding the images in the given order.
-QByteArray CodificarIco(const std::vector<ImagenIndexada>& imagenes);
+QByteArray CodificarIco(const std::vector<EntradaDeIcono>& entradas);

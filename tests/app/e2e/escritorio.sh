@@ -17,16 +17,17 @@ nota() { printf -- '-- %s\n' "$*"; }
 TEMPORAL=$(mktemp -d "${TMPDIR:-/tmp}/brenmora-e2e.XXXXXX")
 XVFB_PID=""
 OPENBOX_PID=""
+WESTON_PID=""
 BUS_PID=""
 PROGRAMA_PID=""
 
 terminar_escritorio() {
     local pid
     terminar_accesibilidad
-    for pid in $PROGRAMA_PID $OPENBOX_PID $BUS_PID $XVFB_PID; do
+    for pid in $PROGRAMA_PID $OPENBOX_PID $WESTON_PID $BUS_PID $XVFB_PID; do
         kill -TERM "$pid" 2>/dev/null || true
     done
-    for pid in $PROGRAMA_PID $OPENBOX_PID $BUS_PID $XVFB_PID; do
+    for pid in $PROGRAMA_PID $OPENBOX_PID $WESTON_PID $BUS_PID $XVFB_PID; do
         wait "$pid" 2>/dev/null || true
     done
     rm -rf "$TEMPORAL"
@@ -74,10 +75,11 @@ iniciar_bus_de_sesion() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
-# Starts Xvfb, a session bus and openbox, with a private HOME so that no
-# configuration of this machine takes part, and exports DISPLAY.
-iniciar_escritorio() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+# Starts Xvfb (a screen of PANTALLA, 1280x1024x24 unless set) and a session
+# bus, with a private HOME so that no configuration of this machine takes
+# part, and exports DISPLAY.
+iniciar_xvfb() {
+    Xvfb -displayfd 3 -screen 0 "${PANTALLA:-1280x1024x24}" -nolisten tcp -noreset \
         3>"$TEMPORAL/pantalla" >"$TEMPORAL/xvfb.log" 2>&1 &
     XVFB_PID=$!
     DISPLAY=":$(primera_linea "$XVFB_PID" "$TEMPORAL/pantalla" "$TEMPORAL/xvfb.log" Xvfb)"
@@ -88,6 +90,11 @@ iniciar_escritorio() {
     export HOME="$TEMPORAL/home" XDG_RUNTIME_DIR="$TEMPORAL/runtime"
     unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME QT_QPA_PLATFORM
     iniciar_bus_de_sesion
+}
+
+# Starts Xvfb, a session bus and openbox, and exports DISPLAY.
+iniciar_escritorio() {
+    iniciar_xvfb
     # The first key xdotool sends switches the server to the keymap of its
     # virtual keyboard. Done before openbox grabs its keys; done later, on
     # some machines openbox missed the first Alt+F4.
@@ -96,6 +103,25 @@ iniciar_escritorio() {
     OPENBOX_PID=$!
     esperar "$LIMITE" "window manager" hay_gestor_de_ventanas
 }
+
+# A Wayland desktop: Weston nested in a private Xvfb display, drawing in
+# software, with its own shell and no title bars of its own, as GNOME has
+# none for a Qt program either. Start the program with "${EN_WAYLAND[@]}"
+# before it, so that it sees Weston and no X display; pointer and keys go to
+# the Xvfb display, and pictures come from its root window (raiz).
+iniciar_weston() {
+    iniciar_xvfb
+    weston --backend=x11-backend.so --use-pixman --socket=brenmora --width=1024 --height=768 \
+        --idle-time=0 >"$TEMPORAL/weston.log" 2>&1 &
+    WESTON_PID=$!
+    weston_listo() {
+        kill -0 "$WESTON_PID" 2>/dev/null || fallar "weston did not start: $(tail -n 3 "$TEMPORAL/weston.log")"
+        [ -S "$XDG_RUNTIME_DIR/brenmora" ]
+    }
+    esperar "$LIMITE" "weston" weston_listo
+}
+EN_WAYLAND=(env -u DISPLAY WAYLAND_DISPLAY=brenmora)
+raiz() { xwininfo -root | awk '/Window id/ { print $4 }'; }
 
 # arrancar COMANDO...: starts the program under test in the background.
 arrancar() {

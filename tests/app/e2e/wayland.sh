@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The program as a Wayland client of Weston, which draws no title bars, so
+# that Qt draws the windows' own. Its maximise button, a resize by the
+# frame's corner, a double click on the title, a move by the title and the
+# minimise button leave the program running and the main window at its
+# size; typing still works; the information window's title bar has room
+# for its title; the close button ends the program with exit code 0.
+# Pictures of the screen go to ARTEFACTOS.
+#   wayland.sh PROGRAMA CAPTURA ARTEFACTOS
+source "$(dirname "$0")/escritorio.sh"
+readonly PROGRAMA=$1 CAPTURA=$2 ARTEFACTOS=$3
+mkdir -p "$ARTEFACTOS"
+
+# The main window is found on the screen by its title strip, Shape2, whose
+# fill starts at 9, 9 of the client area; X0, Y0 is then the client area's
+# top-left corner. Qt's title bar is 30 pixels high above it, in a frame 3
+# pixels wide; its buttons, 18 pixels wide and 5 apart, end 8 pixels from
+# the frame's right edge: close, maximise, minimise, from the right. The
+# window icon at its left holds the only pure yellow on the screen.
+readonly FRANJA='#d2e1f5' VENTANA='#efefef' AMARILLO='#ffff00'
+readonly ANCHO=384 MARCO=3 BARRA=30
+readonly ALTURA_DE_LOS_BOTONES=-15   # the middle of the title bar, from the client area's top
+# centro_del_boton X ANCHO N: the middle of the Nth button from the right of
+# a window whose client area starts at X and is ANCHO wide.
+centro_del_boton() { echo $(( $1 - MARCO + $2 + 2 * MARCO - 8 - 9 - ($3 - 1) * (18 + 5) )); }
+
+pantalla() { "$CAPTURA" "$@" 2>/dev/null; }
+buscar() { pantalla --buscar "$1" "$RAIZ" "$TEMPORAL/pantalla.png" "${@:2}"; }
+color_en() { pantalla "$RAIZ" "$TEMPORAL/pantalla.png" "$1,$2"; }
+guardar() { pantalla "$RAIZ" "$ARTEFACTOS/$1.png" >/dev/null || fallar "no picture of the screen"; }
+
+localizar() {
+    local x y largo
+    read -r x y largo < <(buscar "$FRANJA") || return 1
+    X0=$((x - 9)) Y0=$((y - 9))
+}
+oculta() { ! localizar; }
+en() { localizar && [ "$X0,$Y0" = "$1,$2" ]; }
+# Beyond its right edge lies the desktop, not more of the window.
+a_su_tamano() { localizar && [ "$(color_en $((X0 + ANCHO + MARCO + 6)) $((Y0 + 100)))" != "$VENTANA" ]; }
+en_el_registro() { [ "$(grep -c -- "$1" "$TEMPORAL/programa.log")" -ge "${2:-1}" ]; }
+vivo() { programa_vivo || fallar "the program ended $1: $(tail -n 5 "$TEMPORAL/programa.log")"; }
+# Every wait fails at once if the program has ended.
+mientras_viva() { vivo "while waiting"; "$@"; }
+clic_en() { xdotool mousemove --sync "$1" "$2" click 1; }
+# clic_en_boton X Y: a click on a button of Qt's title bar. After a move by
+# the title bar Qt's title bar misses the next press (the compositor took
+# the release), so a click on the formula, which does nothing, goes first.
+clic_en_boton() { clic_en $((X0 + 250)) $((Y0 + 170)); clic_en "$1" "$2"; }
+
+iniciar_weston
+RAIZ=$(raiz)
+# The protocol log shows what the program asks of the compositor.
+arrancar "${EN_WAYLAND[@]}" WAYLAND_DEBUG=client "$PROGRAMA"
+esperar "$LIMITE" "the main window on the screen" mientras_viva localizar
+guardar wayland_inicio
+read -r icono_x icono_y _ < <(buscar "$AMARILLO") || fallar "no window icon in the title bar"
+ICONO_X=$((icono_x - X0)) ICONO_Y=$((icono_y - Y0))
+barra_vacia=$(color_en $((X0 + 20)) $((Y0 + 84)))   # ProgressBar1: 8, 80, 369 x 9
+
+nota "maximise button"
+clic_en_boton "$(centro_del_boton "$X0" "$ANCHO" 2)" $((Y0 + ALTURA_DE_LOS_BOTONES))
+esperar "$LIMITE" "a maximise request" mientras_viva en_el_registro 'set_maximized()'
+esperar "$LIMITE" "the request for the normal state again" mientras_viva en_el_registro 'unset_maximized()'
+esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano
+
+nota "a resize by the frame's lower right corner"
+readonly TAMANO_PROPUESTO='xdg_toplevel@[0-9]*.configure([1-9]'   # a configure that gives a size
+propuestos=$(grep -c -- "$TAMANO_PROPUESTO" "$TEMPORAL/programa.log")
+xdotool mousemove --sync $((X0 + ANCHO + 1)) $((Y0 + 525 + 1)) mousedown 1
+for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 10 10; done
+xdotool mouseup 1
+esperar "$LIMITE" "a size from the compositor" mientras_viva en_el_registro "$TAMANO_PROPUESTO" $((propuestos + 1))
+esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano
+
+nota "double click on the title, then a move by it"
+antes_x=$X0 antes_y=$Y0
+xdotool mousemove --sync $((X0 + 60)) $((Y0 + ALTURA_DE_LOS_BOTONES)) click --repeat 2 --delay 80 1
+paso=$(( X0 > 300 ? -8 : 8 ))
+xdotool mousedown 1
+for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync -- "$paso" 5; done
+xdotool mouseup 1
+esperar "$LIMITE" "the window moved by its title" mientras_viva en $((antes_x + 5 * paso)) $((antes_y + 25))
+a_su_tamano || fallar "the window changed its size on a double click or a move"
+
+nota "minimise button, and back with the compositor's window switcher"
+clic_en_boton "$(centro_del_boton "$X0" "$ANCHO" 3)" $((Y0 + ALTURA_DE_LOS_BOTONES))
+esperar "$LIMITE" "the window minimised" mientras_viva oculta
+xdotool key super+Tab
+esperar "$LIMITE" "the window shown again" mientras_viva localizar
+
+nota "typing still works"
+barra_movida() { localizar && [ "$(color_en $((X0 + 20)) $((Y0 + 84)))" != "$barra_vacia" ]; }
+xdotool type 100
+xdotool key Return
+esperar "$LIMITE" "the progress bar moved by the first value" mientras_viva barra_movida
+
+nota "the information window's title bar"
+clic_en $((X0 + 352)) $((Y0 + 32))   # Image1: 336, 16, 33 x 33
+# Its frame is 61 + 3 + 30 high; the log gives its width. At 182 + 3 + 3
+# pixels there is no room for "información" between the icon and the
+# buttons.
+ancho_del_marco() {
+    grep -o 'set_window_geometry(0, 0, [0-9]*, 94)' "$TEMPORAL/programa.log" | tail -n 1 | cut -d' ' -f3 | tr -d ,
+}
+con_sitio_para_el_titulo() { local ancho; ancho=$(ancho_del_marco); [ -n "$ancho" ] && [ "$ancho" -gt 188 ]; }
+esperar "$LIMITE" "an information window wide enough for its title" mientras_viva con_sitio_para_el_titulo
+marco=$(ancho_del_marco)
+icono_principal="$((X0 + ICONO_X - 4)),$((Y0 + ICONO_Y - 4)),30,30"
+icono_de_informacion() { read -r INFO_X INFO_Y _ < <(buscar "$AMARILLO" "$icono_principal"); }
+esperar "$LIMITE" "the information window's icon" mientras_viva icono_de_informacion
+cerrar_x=$(centro_del_boton $((INFO_X - ICONO_X)) $((marco - 2 * MARCO)) 1)
+cerrar_y=$((INFO_Y - ICONO_Y + ALTURA_DE_LOS_BOTONES))
+# The middle of the close button is where the two strokes of its cross meet.
+cruz_dibujada() { [ "$(color_en "$cerrar_x" "$cerrar_y")" != "$VENTANA" ]; }
+esperar "$LIMITE" "the information window's close button" mientras_viva cruz_dibujada
+guardar wayland_informacion
+nota "information window, frame $marco pixels wide: $ARTEFACTOS/wayland_informacion.png"
+clic_en "$cerrar_x" "$cerrar_y"
+sin_informacion() { ! icono_de_informacion; }
+esperar "$LIMITE" "the information window closed" mientras_viva sin_informacion
+
+nota "close button"
+localizar || fallar "the main window is gone"
+clic_en_boton "$(centro_del_boton "$X0" "$ANCHO" 1)" $((Y0 + ALTURA_DE_LOS_BOTONES))
+esperar_fin
+exigir_salida_cero "the close button of Qt's title bar"

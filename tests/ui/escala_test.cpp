@@ -1,0 +1,209 @@
+// Both windows on screens of any density: every text in a face drawn at the
+// screen's scale and inside its control, every picture drawn for the scale.
+// These tests run at every scale the test command sets (QT_SCALE_FACTOR 1,
+// 1.25, 1.5 and 2); the move from a 1x screen to a 2x one needs the two
+// screens of dos_pantallas.json.
+#include <cmath>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+
+#include "imagen.h"
+#include "lectura_de_imagenes.h"
+#include "ventanas.h"
+
+namespace {
+
+// A control that shows text, and the part of it where the text stands.
+struct TextoMostrado
+{
+    QWidget* control;
+    QString texto;
+    QRect caja; // in the control's coordinates
+};
+
+QString SinAcelerador(QString texto)
+{
+    return texto.remove(u'&');
+}
+
+std::vector<TextoMostrado> TextosDe(QWidget* ventana)
+{
+    std::vector<TextoMostrado> textos;
+    for (QLabel* etiqueta : ventana->findChildren<QLabel*>())
+        textos.push_back({etiqueta, etiqueta->text(), etiqueta->rect()});
+    for (QPushButton* boton : ventana->findChildren<QPushButton*>()) {
+        QStyleOptionButton opcion;
+        opcion.initFrom(boton);
+        textos.push_back({boton, SinAcelerador(boton->text()),
+                          boton->style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, boton)});
+    }
+    for (QRadioButton* opcion : ventana->findChildren<QRadioButton*>()) {
+        QStyleOptionButton estilo;
+        estilo.initFrom(opcion);
+        estilo.text = opcion->text();
+        textos.push_back({opcion, opcion->text(),
+                          opcion->style()->subElementRect(QStyle::SE_RadioButtonContents, &estilo, opcion)});
+    }
+    for (QGroupBox* grupo : ventana->findChildren<QGroupBox*>()) {
+        QStyleOptionGroupBox opcion;
+        opcion.initFrom(grupo);
+        opcion.text = grupo->title();
+        opcion.subControls = QStyle::SC_GroupBoxLabel;
+        opcion.textAlignment = grupo->alignment();
+        textos.push_back({grupo, grupo->title(),
+                          grupo->style()->subControlRect(QStyle::CC_GroupBox, &opcion, QStyle::SC_GroupBoxLabel, grupo)});
+    }
+    return textos;
+}
+
+class Escala : public Ventanas
+{
+protected:
+    qreal escala() const { return FormBrenmora->devicePixelRatioF(); }
+
+    std::vector<TextoMostrado> Textos() const
+    {
+        std::vector<TextoMostrado> textos = TextosDe(FormBrenmora);
+        for (const TextoMostrado& texto : TextosDe(FormAcercaDe))
+            textos.push_back(texto);
+        return textos;
+    }
+};
+
+TEST_F(Escala, CadaTextoEnUnaCaraQueSeDibujaASuEscala)
+{
+    for (const TextoMostrado& texto : Textos()) {
+        const QFont fuente = texto.control->font();
+        const QFontInfo cara(fuente);
+        const QString nombre = texto.control->objectName();
+        // A bitmap face only where it is drawn at its own size.
+        if (!QFontDatabase::isSmoothlyScalable(cara.family(), cara.styleName())) {
+            EXPECT_EQ(escala(), 1) << nombre.toStdString() << " in " << cara.family().toStdString();
+            EXPECT_FALSE(fuente.bold() || fuente.italic()) << nombre.toStdString();
+        }
+    }
+}
+
+TEST_F(Escala, NingunTextoRecortado)
+{
+    for (const TextoMostrado& texto : Textos()) {
+        const QFontMetrics medidas(texto.control->font());
+        const QString nombre = texto.control->objectName();
+        EXPECT_LE(medidas.horizontalAdvance(texto.texto), texto.caja.width()) << nombre.toStdString();
+        EXPECT_LE(medidas.height(), texto.caja.height()) << nombre.toStdString();
+        const QRect enSuPadre = texto.caja.translated(texto.control->pos());
+        EXPECT_TRUE(texto.control->parentWidget()->rect().contains(enSuPadre)) << nombre.toStdString();
+    }
+}
+
+// How far two pictures of the same size lie apart: the mean difference of
+// their channels, 0 to 255.
+double Diferencia(const QImage& a, const QImage& b)
+{
+    const QImage uno = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage otro = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double suma = 0;
+    for (int y = 0; y < uno.height(); ++y) {
+        for (int x = 0; x < uno.width(); ++x) {
+            const QRgb p = uno.pixel(x, y);
+            const QRgb q = otro.pixel(x, y);
+            suma += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))
+                  + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return suma / (4.0 * uno.width() * uno.height());
+}
+
+TEST_F(Escala, CadaImagenDibujadaParaLaEscala)
+{
+    for (Imagen* control : FormBrenmora->findChildren<Imagen*>()) {
+        const std::string nombre = control->objectName().toStdString();
+        const QPixmap imagen = control->imagen();
+        // Never fewer pixels than the screen shows.
+        EXPECT_GE(imagen.devicePixelRatio(), escala()) << nombre;
+        if (escala() < 2)
+            continue;
+        // At 2x a picture of its own: neither the blocky nor the smooth
+        // enlargement of the 1x one.
+        EXPECT_EQ(imagen.devicePixelRatio(), 2) << nombre;
+        const QImage doble = imagen.toImage();
+        const QImage sencilla = LeerImagen(control->archivo(), QSize(32, 32), 1);
+        for (const Qt::TransformationMode modo : {Qt::FastTransformation, Qt::SmoothTransformation}) {
+            const QImage ampliada = sencilla.scaled(doble.size(), Qt::IgnoreAspectRatio, modo);
+            EXPECT_GT(Diferencia(doble, ampliada), 1.0) << nombre << " mode " << modo;
+        }
+    }
+}
+
+// The ink of a part of a picture: how far its pixels lie from the part's
+// most common colour, its background, in grey levels.
+double Tinta(const QImage& imagen, const QRect& parte)
+{
+    QHash<QRgb, int> veces;
+    for (int y = parte.top(); y <= parte.bottom(); ++y)
+        for (int x = parte.left(); x <= parte.right(); ++x)
+            ++veces[imagen.pixel(x, y)];
+    QRgb fondo = 0;
+    int masVeces = 0;
+    for (auto color = veces.cbegin(); color != veces.cend(); ++color) {
+        if (color.value() > masVeces) {
+            masVeces = color.value();
+            fondo = color.key();
+        }
+    }
+    double tinta = 0;
+    for (auto color = veces.cbegin(); color != veces.cend(); ++color)
+        tinta += color.value() * std::abs(qGray(color.key()) - qGray(fondo)) / 255.0;
+    return tinta;
+}
+
+// Each text region, moved from a 1x screen to a 2x one, holds about four
+// times its ink: its letters are drawn twice as large, not spread apart.
+TEST_F(Escala, DeUnaPantallaSencillaAUnaDoble)
+{
+    QScreen* sencilla = nullptr;
+    QScreen* doble = nullptr;
+    for (QScreen* pantalla : QGuiApplication::screens()) {
+        if (pantalla->devicePixelRatio() == 1)
+            sencilla = pantalla;
+        else if (pantalla->devicePixelRatio() == 2)
+            doble = pantalla;
+    }
+    if (!sencilla || !doble)
+        GTEST_SKIP() << "needs a 1x and a 2x screen (dos_pantallas.json)";
+
+    auto capturar = [](QScreen* pantalla) {
+        FormBrenmora->setScreen(pantalla);
+        FormBrenmora->move(pantalla->availableGeometry().topLeft());
+        EXPECT_TRUE(QTest::qWaitFor([pantalla] { return FormBrenmora->devicePixelRatioF() == pantalla->devicePixelRatio(); }));
+        return FormBrenmora->grab().toImage();
+    };
+    const QImage antes = capturar(sencilla);
+    const std::vector<TextoMostrado> textosAntes = TextosDe(FormBrenmora);
+    const QImage despues = capturar(doble);
+    const std::vector<TextoMostrado> textosDespues = TextosDe(FormBrenmora);
+    ASSERT_EQ(textosAntes.size(), textosDespues.size());
+    for (std::size_t i = 0; i < textosAntes.size(); ++i) {
+        const TextoMostrado& uno = textosAntes[i];
+        const TextoMostrado& dos = textosDespues[i];
+        const QPoint origen = uno.control->mapTo(FormBrenmora, QPoint());
+        // The larger of the two regions, as a face change may widen a label.
+        const QRect region = uno.caja.united(dos.caja).translated(origen);
+        const QRect enDoble(region.topLeft() * 2, region.size() * 2);
+        const double razon = Tinta(despues, enDoble) / Tinta(antes, region);
+        std::printf("  %-16s %-58s ink 2x/1x %.2f\n", qPrintable(uno.control->objectName()),
+                    qPrintable(uno.texto), razon);
+        EXPECT_GT(razon, 3.0) << uno.control->objectName().toStdString();
+        EXPECT_LT(razon, 5.0) << uno.control->objectName().toStdString();
+    }
+}
+
+} // namespace
