@@ -1,6 +1,8 @@
 // The formatter and the echo and result rules: see numeros.h for their cases.
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <iterator>
 
 #include "numero_decimal.h"
 #include "numeros.h"
@@ -30,18 +32,15 @@ public:
             texto_[largo_++] = Cifra(i);
     }
     void Caracter(char c) { texto_[largo_++] = c; }
+    // magnitud in decimal, with zeros in front up to minimoDeCifras digits.
     void Entero(int magnitud, int minimoDeCifras)
     {
         char cifras[12];
-        int n = 0;
-        do {
-            cifras[n++] = char('0' + magnitud % 10);
-            magnitud /= 10;
-        } while (magnitud > 0);
-        while (n < minimoDeCifras)
-            cifras[n++] = '0';
-        while (n > 0)
-            texto_[largo_++] = cifras[--n];
+        const char* fin = std::to_chars(cifras, std::end(cifras), magnitud).ptr;
+        for (auto n = fin - cifras; n < minimoDeCifras; ++n)
+            texto_[largo_++] = '0';
+        for (const char* c = cifras; c != fin; ++c)
+            texto_[largo_++] = *c;
     }
     std::string Texto() const { return std::string(texto_, largo_); }
 

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
+#include "constantes_de_fuerza.h"
 #include "errores.h"
-#include "potencias_de_diez.h"
 
 namespace {
-
-constexpr Extendido kFactorKiloamperio = 1000.0;
 
 // Each operation tests its operands before it runs, so an error stops the
 // computation at that step whatever the optimiser does with the rest.

@@ -1,5 +1,6 @@
 // The electrodynamic force between two parallel conductors,
-// F = 2e-7 * L * I1 * I2 / d, and its conversion to kilogram-force.
+// F = 2e-7 * L * I1 * I2 / d, and its conversion to kilogram-force. Their
+// constants, to the last bit, are in constantes_de_fuerza.h.
 #pragma once
 
 #include "extendido.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 
@@ -55,24 +56,6 @@ constexpr std::uint64_t kPotencia[19] = {
     kDiezALas18,
 };
 
-// The n digits of 10^(n-1) <= valor < 10^n, two at a time.
-void EscribirCifras(std::uint64_t valor, int n, char* cifras)
-{
-    static constexpr char kPares[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    char* fin = cifras + n;
-    for (; n >= 2; n -= 2) {
-        const auto par = unsigned(valor % 100);
-        valor /= 100;
-        *--fin = kPares[2 * par + 1];
-        *--fin = kPares[2 * par];
-    }
-    if (n == 1)
-        *--fin = char('0' + valor);
-}
-
 } // namespace
 
 BRENMORA_CALCULADO_EN_EXTENDIDO {
@@ -110,7 +93,7 @@ NumeroDecimal GenerarCifras(double valor, int precision, int limiteDecimales)
     const long long pedidas = static_cast<long long>(exponente) + limiteDecimales;
     if (pedidas < 0)
         return numero;
-    int n = static_cast<int>(std::min<long long>(pedidas, precision));
+    const int n = static_cast<int>(std::min<long long>(pedidas, precision));
 
     // The first n raw digits as an integer, rounded up when digit n + 1 is
     // 5 or more; a carry past the first digit leaves the single digit 1.
@@ -121,19 +104,18 @@ NumeroDecimal GenerarCifras(double valor, int precision, int limiteDecimales)
         cifras = cifras / divisor + (subir ? 1 : 0);
         if (cifras == kPotencia[n]) {
             cifras = 1;
-            n = 1;
             ++exponente;
         }
     }
     if (cifras == 0)
         return numero;
-    for (; cifras % 10 == 0; cifras /= 10)
-        --n;
+    while (cifras % 10 == 0)
+        cifras /= 10;
 
     numero.Negativo = std::signbit(valor);
     numero.Exponente = static_cast<std::int16_t>(exponente);
-    numero.cuantas = static_cast<std::uint8_t>(n);
-    EscribirCifras(cifras, n, numero.Cifras);
+    const char* fin = std::to_chars(std::begin(numero.Cifras), std::end(numero.Cifras), cifras).ptr;
+    numero.cuantas = static_cast<std::uint8_t>(fin - numero.Cifras);
     return numero;
 }
 

@@ -717,13 +717,4 @@ inline constexpr double kUmbralDecimal[633] = {
 
 inline constexpr int kUmbralDecimalMinimo = -324;
 
-// 1/100 rounded to extended: the centimetre factor.
-inline constexpr Extendido kFactorCentimetro{0xA3D70A3D70A3D70A, -70};
-
-// 1/9.8, with 9.8 taken as the double nearest to it, rounded to extended.
-inline constexpr Extendido kFactorKilogramoFuerza{0xD0FAC687D6343A6E, -67};
-
-// The double nearest to 2e-7: the force coefficient.
-inline constexpr double kCoeficienteFuerza = 0x1.ad7f29abcaf48p-23;
-
 } // BRENMORA_CALCULADO_EN_EXTENDIDO

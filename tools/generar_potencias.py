@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes core/potencias_de_diez.h: the stored powers of ten and constants.
+"""Writes core/potencias_de_diez.h: the stored powers of ten.
 
 Every value is computed with exact integer and rational arithmetic and rounded
 once, so no table depends on how a compiler rounds decimal literals.  The
@@ -76,12 +76,6 @@ def main() -> None:
               [smallest_double_not_below(ten ** q) for q in range(-324, 309)],
               "the smallest double not below 10^q, for q = -324 ... 308"),
         "inline constexpr int kUmbralDecimalMinimo = -324;\n",
-        "// 1/100 rounded to extended: the centimetre factor.\n"
-        f"inline constexpr Extendido kFactorCentimetro{extended(Fraction(1, 100))};\n",
-        "// 1/9.8, with 9.8 taken as the double nearest to it, rounded to extended.\n"
-        f"inline constexpr Extendido kFactorKilogramoFuerza{extended(1 / Fraction(9.8))};\n",
-        "// The double nearest to 2e-7: the force coefficient.\n"
-        f"inline constexpr double kCoeficienteFuerza = {float(Fraction(2, 10 ** 7)).hex()};\n",
         "} // BRENMORA_CALCULADO_EN_EXTENDIDO\n",
     ]
     print("\n".join(parts), end="")

@@ -1,9 +1,11 @@
-// The force and its conversion to kilogram-force.
+// The force, its conversion to kilogram-force and its constants.
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <gtest/gtest.h>
 
+#include "constantes_de_fuerza.h"
 #include "errores.h"
 #include "fuerza.h"
 #include "modo_flotante.h"
@@ -111,6 +113,48 @@ TEST_F(Fuerza, ConstantesEnExtendido)
     // 1/9.8, 9.8 taken as a double, rounded to extended.
     EXPECT_EQ(ConvertirAKgf(9.8), 1.0);
     EXPECT_EQ(ConvertirAKgf(1.0), static_cast<double>(Extendido(1.0) / 9.8));
+}
+
+// A constant as s * 2^-k, s with the full width of its format.
+struct Binario {
+    std::uint64_t s;
+    int k;
+};
+
+Binario Descomponer(double x)
+{
+    int e;
+    const double mantisa = std::frexp(x, &e); // x = mantisa * 2^e, 1/2 <= mantisa < 1
+    return {static_cast<std::uint64_t>(std::ldexp(mantisa, 53)), 53 - e};
+}
+
+Binario Descomponer(Extendido x)
+{
+    const BitsExtendido bits = x.Bits();
+    EXPECT_EQ(bits.signoYExponente >> 15, 0);    // positive
+    EXPECT_EQ(bits.significando >> 63, 1u);      // normal
+    return {bits.significando, 16383 + 63 - (bits.signoYExponente & 0x7FFF)};
+}
+
+// Whether s * 2^-k is the nearest number of its width to p / q: then
+// |s*q - p*2^k| < q/2. Exact in 128-bit integers, apart from the arithmetic
+// under test.
+bool EsLaMasCercana(Binario x, std::uint64_t p, std::uint64_t q)
+{
+    using Natural = unsigned __int128;
+    const Natural redondeado = Natural(x.s) * q;
+    const Natural exacto = Natural(p) << x.k;
+    const Natural diferencia = redondeado > exacto ? redondeado - exacto : exacto - redondeado;
+    return 2 * diferencia < q;
+}
+
+TEST(ConstantesDeFuerza, CadaUnaEsLaMasCercanaAlValorExacto)
+{
+    EXPECT_TRUE(EsLaMasCercana(Descomponer(kCoeficienteFuerza), 2, 10'000'000));
+    EXPECT_TRUE(EsLaMasCercana(Descomponer(kFactorCentimetro), 1, 100));
+    // The double 9.8 is n * 2^-j, so its reciprocal is 2^j / n.
+    const Binario nueveOcho = Descomponer(9.8);
+    EXPECT_TRUE(EsLaMasCercana(Descomponer(kFactorKilogramoFuerza), 1ULL << nueveOcho.k, nueveOcho.s));
 }
 
 } // namespace

@@ -1,11 +1,10 @@
-// The stored powers of ten and constants, checked against exact big-integer
-// arithmetic done here, independently of the generator that wrote them.
+// The stored powers of ten, checked against exact big-integer arithmetic
+// done here, independently of the generator that wrote them.
 #include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "modo_flotante.h"
 #include "potencias_de_diez.h"
 
 namespace {
@@ -112,15 +111,6 @@ TEST(PotenciasDeDiez, UmbralesDelExponenteDecimal)
     EXPECT_EQ(kUmbralDecimal[0], 0x1p-1074);             // 10^-324 lies below it
     EXPECT_EQ(kUmbralDecimal[-1 - kUmbralDecimalMinimo], 0.1); // the double 0.1 lies above 1/10
     EXPECT_EQ(kUmbralDecimal[23 - kUmbralDecimalMinimo], 1.0000000000000000838e23);
-}
-
-TEST(Constantes, FactoresEnExtendido)
-{
-    EstablecerModoFlotante();
-    volatile double cien = 100, nueve8 = 9.8; // divided at run time, in extended
-    EXPECT_EQ(kFactorCentimetro, Extendido(1.0) / cien);
-    EXPECT_EQ(kFactorKilogramoFuerza, Extendido(1.0) / nueve8);
-    EXPECT_EQ(kCoeficienteFuerza, 2e-7);
 }
 
 } // namespace
