@@ -1,7 +1,7 @@
 // The guard of the random events: an event that runs past its limit ends
 // the process with the seed and the events played before it.
 #include <chrono>
-#include <unistd.h>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,7 @@ TEST(GuardiaDeEventosDeathTest, UnEventoSinFinSeCortaConLaSemillaYLosUltimosEven
             guardia.Empieza(0, "key '5'");
             guardia.Termina();
             guardia.Empieza(1, "click EditL");
-            for (;;)
-                ::pause();
+            std::this_thread::sleep_for(std::chrono::seconds(10)); // far past the limit
         },
         "an event did not finish in time during the random events; seed 1234 .*"
         "  #0 key '5'\n  #1 click EditL\n");
