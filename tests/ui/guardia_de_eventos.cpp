@@ -77,8 +77,8 @@ void AlAgotarseElTiempo(int)
 GuardiaDeEventos::GuardiaDeEventos(std::uint64_t semilla, std::chrono::seconds limite)
     : limite_(static_cast<unsigned>(limite.count()))
 {
-    std::snprintf(semilla_, sizeof semilla_, " during the random events; seed %llu "
-                                             "(replay with BRENMORA_SEMILLA=%llu). The last events:\n",
+    std::snprintf(semillaEscrita_, sizeof semillaEscrita_,
+                  " during the random events; seed %llu (replay with BRENMORA_SEMILLA=%llu). The last events:\n",
                   static_cast<unsigned long long>(semilla), static_cast<unsigned long long>(semilla));
     guardiaActiva = this;
     PrepararInformeDeMuerte();
@@ -109,7 +109,7 @@ void GuardiaDeEventos::Informar(const char* causa) const
 {
     Escribir("\n*** ");
     Escribir(causa);
-    Escribir(semilla_);
+    Escribir(semillaEscrita_);
     const std::size_t desde = cuantos_ > kRecientes ? cuantos_ - kRecientes : 0;
     for (std::size_t i = desde; i < cuantos_; ++i)
         Escribir(recientes_[i % kRecientes]);

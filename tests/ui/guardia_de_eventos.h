@@ -31,7 +31,7 @@ private:
     static constexpr int kLargoDeLinea = 200;
 
     unsigned limite_;
-    char semilla_[kLargoDeLinea] = {}; // written once, so that reporting formats nothing
+    char semillaEscrita_[kLargoDeLinea] = {}; // the seed line, written once: reporting formats nothing
     char recientes_[kRecientes][kLargoDeLinea] = {};
     std::size_t cuantos_ = 0;
 };
