@@ -26,7 +26,7 @@ int Arrancar(int& argc, char** argv, const Identidad& identidad, const CreacionD
     QGuiApplication::setDesktopFileName(identidad.archivoDeEscritorio);
     QApplication aplicacion(argc, argv);
     CargarTraduccionesDeQt(aplicacion, QLocale::system());
-    PonerTituloDeAplicacion(TituloDelEjecutable(QCoreApplication::applicationFilePath(), QLocale::system()));
+    FijarTituloDeAplicacion();
     CambioDeRegion cambioDeRegion;
     aplicacion.installEventFilter(&cambioDeRegion);
 

@@ -1,33 +1,17 @@
 #include "informe_de_errores.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 
 #include "textos_latin1.h"
+#include "titulo.h"
 
 namespace {
 
 constexpr char kPunto = '.';
 
-QString& Titulo()
-{
-    static QString titulo = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    return titulo;
-}
-
 } // namespace
-
-void PonerTituloDeAplicacion(const QString& titulo)
-{
-    Titulo() = titulo;
-}
-
-QString TituloDeAplicacion()
-{
-    return Titulo();
-}
 
 QString TextoDeError(const std::string& mensaje)
 {

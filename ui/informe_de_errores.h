@@ -4,10 +4,10 @@
 // stays changed. Handlers themselves catch nothing.
 //
 // The error box: a critical icon, one OK button, modal to the whole
-// application; its caption is the application's title and its text the
-// error's message under the full-stop rule (TextoDeError). Every window is
-// blocked while it is open; after OK the window that was active before is
-// active again.
+// application; its caption is the application's title (titulo.h) and its
+// text the error's message under the full-stop rule (TextoDeError). Every
+// window is blocked while it is open; after OK the window that was active
+// before is active again.
 #pragma once
 
 #include <new>
@@ -16,11 +16,6 @@
 #include <QString>
 
 #include "errores.h"
-
-// The application's title, the caption of the error box. Until it is set,
-// the executable's file name.
-void PonerTituloDeAplicacion(const QString& titulo);
-QString TituloDeAplicacion();
 
 // A message ending in a character whose code is above that of "." (46)
 // gains a full stop; others stay as they are, and so does an empty one.

@@ -13,25 +13,17 @@
 #include "modo_flotante.h"
 #include "numero_decimal.h"
 #include "numeros.h"
+#include "separadores_de_prueba.h"
 
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// Sets the separators for one test and puts the defaults back after it.
 class Formato : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        EstablecerModoFlotante();
-        Separadores('.', ',');
-    }
-    void TearDown() override { Separadores('.', ','); }
-    static void Separadores(char decimal, char miles)
-    {
-        SeparadorDecimal = decimal;
-        SeparadorMiles = miles;
-    }
+    void SetUp() override { EstablecerModoFlotante(); }
+
+    SeparadoresDePrueba separadores_{'.', ','};
 };
 
 struct Caso {
@@ -71,7 +63,7 @@ TEST_F(Formato, ReglaDeEco)
 
 TEST_F(Formato, ReglaDeEcoConComaDecimal)
 {
-    Separadores(',', '.');
+    separadores_.Poner(',', '.');
     EXPECT_EQ(NumeroATexto(12.5), "12,5");
     EXPECT_EQ(NumeroATexto(1234567.5), "1234567,5"); // never grouped
     EXPECT_EQ(NumeroATexto(1.5e-7), "1,5E-7");
@@ -114,9 +106,9 @@ TEST_F(Formato, ReglaDeResultado)
         {999999.49, "999,999.00", "999.999,00"},
     };
     for (const CasoDoble& c : casos) {
-        Separadores('.', ',');
+        separadores_.Poner('.', ',');
         EXPECT_EQ(TextoDeResultado(c.valor), c.punto) << c.valor;
-        Separadores(',', '.');
+        separadores_.Poner(',', '.');
         EXPECT_EQ(TextoDeResultado(c.valor), c.coma) << c.valor;
     }
 }

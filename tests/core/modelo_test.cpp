@@ -23,6 +23,7 @@
 #include "modo_flotante.h"
 #include "numero_decimal.h"
 #include "numeros.h"
+#include "separadores_de_prueba.h"
 
 namespace {
 
@@ -136,11 +137,6 @@ TFloatFormat FormatoDeNombre(const std::string& nombre)
 class Modelo : public ::testing::Test {
 protected:
     void SetUp() override { EstablecerModoFlotante(); }
-    void TearDown() override
-    {
-        SeparadorDecimal = '.';
-        SeparadorMiles = ',';
-    }
 
     static void Comparar(const Caso& caso, const std::string& esperado, const std::string& obtenido)
     {
@@ -148,6 +144,8 @@ protected:
             ADD_FAILURE() << "line " << caso.linea << ": " << caso.original << "\n  core gives "
                           << obtenido;
     }
+
+    SeparadoresDePrueba separadores_;
 };
 
 TEST_F(Modelo, ReglaDeEntrada)

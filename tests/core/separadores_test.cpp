@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "numeros.h"
+#include "separadores_de_prueba.h"
 
 namespace {
 
-// Sets the locale variables for one test and restores them afterwards.
+// Sets the locale variables for one test and restores them and the
+// separators afterwards.
 class Separadores : public ::testing::Test {
 protected:
     void SetUp() override
@@ -31,8 +33,6 @@ protected:
             else
                 unsetenv(kVariables[i]);
         }
-        SeparadorDecimal = '.';
-        SeparadorMiles = ',';
     }
     static void RequerirLocale(const char* nombre)
     {
@@ -51,6 +51,7 @@ protected:
 
     static constexpr const char* kVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
     std::vector<std::optional<std::string>> guardadas_;
+    SeparadoresDePrueba separadores_;
 };
 
 TEST_F(Separadores, LocalesReales)

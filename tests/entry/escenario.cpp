@@ -166,16 +166,8 @@ std::vector<Error> PruebaEntrada::Ejecutar(const std::vector<Paso>& pasos)
 void PruebaEntrada::SetUp()
 {
     EstablecerModoFlotante();
-    SeparadorDecimal = '.';
-    SeparadorMiles = ',';
     controlador.FormCreate();
     ventana.OlvidarRegistro();
-}
-
-void PruebaEntrada::TearDown()
-{
-    SeparadorDecimal = '.';
-    SeparadorMiles = ',';
 }
 
 void PruebaEntrada::ComprobarEscenario(const Escenario& escenario)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "controlador_entrada.h"
+#include "separadores_de_prueba.h"
 #include "ventana_falsa.h"
 
 struct Paso {
@@ -66,16 +67,17 @@ struct Guardado {
 void PrintTo(const Escenario& escenario, std::ostream* os);
 void PrintTo(const Guardado& guardado, std::ostream* os);
 
-// The window as created: FormCreate has run and its write is forgotten.
+// The window as created: FormCreate has run and its write is forgotten; the
+// separators are "." and ",".
 class PruebaEntrada : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
     // Runs the steps in order; returns the core's errors, one per failing step.
     std::vector<Error> Ejecutar(const std::vector<Paso>& pasos);
     void ComprobarEscenario(const Escenario& escenario);
     void ComprobarGuardado(const Guardado& guardado);
 
+    SeparadoresDePrueba separadores{'.', ','};
     VentanaFalsa ventana;
     ControladorEntrada controlador{ventana};
 };

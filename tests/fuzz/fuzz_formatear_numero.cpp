@@ -9,6 +9,7 @@
 
 #include "modo_flotante.h"
 #include "numeros.h"
+#include "separadores_de_prueba.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     const int precision = datos[9] % 31 - 5; // -5 .. 25
     const int digitos = datos[10] % 31 - 5;
     const bool coma = datos[11] & 1;
-    SeparadorDecimal = coma ? ',' : '.';
-    SeparadorMiles = coma ? '.' : ',';
+    const SeparadoresDePrueba separadores(coma ? ',' : '.', coma ? '.' : ',');
 
     const std::string texto = FormatearNumero(valor, formato, precision, digitos);
     const bool especial = texto == "INF" || texto == "-INF" || texto == "NAN";

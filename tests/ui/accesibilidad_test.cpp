@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "anuncios_retenidos.h"
-#include "numeros.h"
+#include "separadores_de_prueba.h"
 #include "ventanas.h"
 
 namespace {
@@ -15,18 +15,6 @@ namespace {
 class Accesibilidad : public Ventanas
 {
 protected:
-    void SetUp() override
-    {
-        Ventanas::SetUp();
-        SeparadorDecimal = ',';
-        SeparadorMiles = '.';
-    }
-    void TearDown() override
-    {
-        SeparadorDecimal = decimal_;
-        SeparadorMiles = miles_;
-        Ventanas::TearDown();
-    }
     QString DescripcionDeNuevosDatos() const
     {
         return QAccessible::queryAccessibleInterface(Buscar<QPushButton>("BNuevosDatos"))
@@ -34,8 +22,7 @@ protected:
     }
 
 private:
-    const char decimal_ = SeparadorDecimal;
-    const char miles_ = SeparadorMiles;
+    SeparadoresDePrueba separadores_{',', '.'};
 };
 
 TEST_F(Accesibilidad, LosResultadosDescribenElBotonQueRecibeElFoco)

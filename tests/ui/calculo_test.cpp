@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "informe_de_errores.h"
+#include "titulo.h"
 #include "ventanas.h"
 
 namespace {

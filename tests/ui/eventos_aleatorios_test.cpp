@@ -6,8 +6,9 @@
 //  - the bar stands at 0 to 4 and the status text is that step's;
 //  - Label1 to Label3 name the checked units, and Label4 never changes;
 //  - the two result labels show both their design text "[]", both
-//    nothing, or both a text of the result rule with its unit, the
-//    kilogram-force one being that of the stored F;
+//    nothing, or both the text of the result rule with its unit: the
+//    newton one that of the force last computed from the quantities the
+//    window had, the kilogram-force one that of the stored F;
 //  - a quantity changes only on Enter in its own field, to exactly what the
 //    entry rule reads from the field's text at that moment, and not at all
 //    when the rule throws; F only when the length is accepted, to the force
@@ -32,7 +33,6 @@
 #include <QRadioButton>
 
 #include "errores.h"
-#include "forma_de_resultado.h"
 #include "fuerza.h"
 #include "guardia_de_eventos.h"
 #include "informe_de_errores.h"
@@ -80,6 +80,13 @@ std::string Mostrar(const Magnitudes& m)
     return texto;
 }
 
+std::string MostrarNewtons(double fuerza)
+{
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%.17g N", fuerza);
+    return texto;
+}
+
 std::string Utf8(const QString& texto)
 {
     return texto.toStdString();
@@ -94,12 +101,13 @@ struct Fallo
 
 // Taken just before an event is played: what the main window must still
 // show if the event is a visit to the information window, and what the
-// quantities and the error boxes must be after it.
+// quantities, the force in newtons and the error boxes must be after it.
 struct Antes
 {
     QWidget* foco = nullptr;
     QStringList campos;
     Magnitudes esperadas;
+    std::optional<double> fuerzaEnN; // none until a force has been computed
     std::optional<QString> cajaEsperada;
 };
 
@@ -109,7 +117,7 @@ protected:
     std::optional<Fallo> Recorrer(const std::vector<Evento>& eventos, GuardiaDeEventos& guardia);
     std::vector<Evento> Acortar(std::vector<Evento> eventos, const Fallo& fallo, GuardiaDeEventos& guardia);
 
-    Antes Observar(const Evento& evento) const;
+    Antes Observar(const Evento& evento, std::optional<double> fuerzaEnN) const;
     QStringList TextosDeCampos() const;
     std::optional<Fallo> Comprobar(const Evento& evento, const Realizacion& realizacion, const Antes& antes,
                                    int cajas, const VigiaDeCajas& vigia) const;
@@ -130,12 +138,13 @@ QStringList UsuarioAleatorio::TextosDeCampos() const
     return textos;
 }
 
-Antes UsuarioAleatorio::Observar(const Evento& evento) const
+Antes UsuarioAleatorio::Observar(const Evento& evento, std::optional<double> fuerzaEnN) const
 {
     Antes antes;
     antes.foco = Foco();
     antes.campos = TextosDeCampos();
     antes.esperadas = FormBrenmora->magnitudes();
+    antes.fuerzaEnN = fuerzaEnN;
     if (!EsIntro(evento))
         return antes;
     // Enter in a field: its quantity becomes what the entry rule reads from
@@ -153,7 +162,9 @@ Antes UsuarioAleatorio::Observar(const Evento& evento) const
                                                                                            : UnidadIntensidad::A;
                 const auto separacion = Buscar<QRadioButton>("RadioButtoncm")->isChecked() ? UnidadSeparacion::cm
                                                                                            : UnidadSeparacion::m;
-                m.F = ConvertirAKgf(CalcularFuerza(m.I1, m.I2, m.d, m.L, intensidad, separacion));
+                const double enN = CalcularFuerza(m.I1, m.I2, m.d, m.L, intensidad, separacion);
+                m.F = ConvertirAKgf(enN);
+                antes.fuerzaEnN = enN;
             }
         } catch (const Exception& error) {
             antes.cajaEsperada = TextoDeError(error.Message());
@@ -204,10 +215,12 @@ std::optional<Fallo> UsuarioAleatorio::Comprobar(const Evento& evento, const Rea
     const Magnitudes& ahora = FormBrenmora->magnitudes();
     const bool ambosDeDiseno = enN == QLatin1String("[]") && enKgf == QLatin1String("[]");
     const bool ambosVacios = enN.isEmpty() && enKgf.isEmpty();
-    const bool ambosResultados = enN.endsWith(QLatin1String(" N")) && EsTextoDeResultado(enN.chopped(2))
+    const bool ambosResultados = antes.fuerzaEnN
+                                 && enN == DeLatin1(TextoDeResultado(*antes.fuerzaEnN)) + QLatin1String(" N")
                                  && enKgf == DeLatin1(TextoDeResultado(ahora.F)) + QLatin1String(" Kgf");
     if (!ambosDeDiseno && !ambosVacios && !ambosResultados)
-        return roto("result labels", "\"" + Utf8(enN) + "\" and \"" + Utf8(enKgf) + "\" with " + Mostrar(ahora));
+        return roto("result labels", "\"" + Utf8(enN) + "\" and \"" + Utf8(enKgf) + "\" with " + Mostrar(ahora)
+                                         + (antes.fuerzaEnN ? " and " + MostrarNewtons(*antes.fuerzaEnN) : ""));
 
     if (!Iguales(ahora, antes.esperadas))
         return roto("quantities", "expected " + Mostrar(antes.esperadas) + ", found " + Mostrar(ahora));
@@ -224,9 +237,11 @@ std::optional<Fallo> UsuarioAleatorio::Comprobar(const Evento& evento, const Rea
 std::optional<Fallo> UsuarioAleatorio::Recorrer(const std::vector<Evento>& eventos, GuardiaDeEventos& guardia)
 {
     VigiaDeCajas vigia;
+    std::optional<double> fuerzaEnN; // the window stores only the force in kilogram-force
     for (std::size_t i = 0; i < eventos.size(); ++i) {
         const Evento& evento = eventos[i];
-        const Antes antes = Observar(evento);
+        const Antes antes = Observar(evento, fuerzaEnN);
+        fuerzaEnN = antes.fuerzaEnN;
         const int cajasAntes = vigia.cuantas();
         const std::string descripcion = Describir(evento);
         guardia.Empieza(i, descripcion);

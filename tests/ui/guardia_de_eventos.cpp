@@ -61,69 +61,56 @@ void QuitarInformeDeMuerte()
 }
 #endif
 
+// The event in play has run past its limit: report it and end the process,
+// leaving the report of a death on a signal out.
+void AlAgotarseElTiempo(int)
+{
+    const GuardiaDeEventos* guardia = guardiaActiva;
+    guardiaActiva = nullptr;
+    if (guardia)
+        guardia->Informar("an event did not finish in time");
+    std::abort();
+}
+
 } // namespace
 
 GuardiaDeEventos::GuardiaDeEventos(std::uint64_t semilla, std::chrono::seconds limite)
-    : semilla_(semilla), limite_(limite)
+    : limite_(static_cast<unsigned>(limite.count()))
 {
+    std::snprintf(semillaEscrita_, sizeof semillaEscrita_,
+                  " during the random events; seed %llu (replay with BRENMORA_SEMILLA=%llu). The last events:\n",
+                  static_cast<unsigned long long>(semilla), static_cast<unsigned long long>(semilla));
     guardiaActiva = this;
     PrepararInformeDeMuerte();
-    vigia_ = std::thread([this] { Vigilar(); });
+    std::signal(SIGALRM, AlAgotarseElTiempo);
 }
 
 GuardiaDeEventos::~GuardiaDeEventos()
 {
-    {
-        std::lock_guard<std::mutex> cerrojo(mutex_);
-        fin_ = true;
-    }
-    aviso_.notify_one();
-    vigia_.join();
+    ::alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
     QuitarInformeDeMuerte();
     guardiaActiva = nullptr;
 }
 
 void GuardiaDeEventos::Empieza(std::size_t indice, const std::string& descripcion)
 {
-    std::lock_guard<std::mutex> cerrojo(mutex_);
     std::snprintf(recientes_[cuantos_ % kRecientes], kLargoDeLinea, "  #%zu %s\n", indice, descripcion.c_str());
     ++cuantos_;
-    enEvento_ = true;
-    inicio_ = std::chrono::steady_clock::now();
-    aviso_.notify_one();
+    ::alarm(limite_);
 }
 
 void GuardiaDeEventos::Termina()
 {
-    std::lock_guard<std::mutex> cerrojo(mutex_);
-    enEvento_ = false;
+    ::alarm(0);
 }
 
 void GuardiaDeEventos::Informar(const char* causa) const
 {
-    char linea[kLargoDeLinea];
-    std::snprintf(linea, sizeof linea, "\n*** %s during the random events; seed %llu "
-                                       "(replay with BRENMORA_SEMILLA=%llu). The last events:\n",
-                  causa, static_cast<unsigned long long>(semilla_), static_cast<unsigned long long>(semilla_));
-    Escribir(linea);
+    Escribir("\n*** ");
+    Escribir(causa);
+    Escribir(semillaEscrita_);
     const std::size_t desde = cuantos_ > kRecientes ? cuantos_ - kRecientes : 0;
     for (std::size_t i = desde; i < cuantos_; ++i)
         Escribir(recientes_[i % kRecientes]);
-}
-
-void GuardiaDeEventos::Vigilar()
-{
-    std::unique_lock<std::mutex> cerrojo(mutex_);
-    while (!fin_) {
-        if (!enEvento_) {
-            aviso_.wait(cerrojo);
-            continue;
-        }
-        const auto limite = inicio_ + limite_;
-        if (aviso_.wait_until(cerrojo, limite) == std::cv_status::timeout && enEvento_
-            && std::chrono::steady_clock::now() >= inicio_ + limite_) {
-            Informar("an event did not finish in time");
-            std::abort();
-        }
-    }
 }

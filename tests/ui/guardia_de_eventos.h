@@ -1,15 +1,14 @@
 // Watches a run of random events for the two ends that leave no test
 // behind to report them: an event that never finishes, and a crash. Either
 // way it prints the seed and the last events played before the end, then
-// the process ends as it would have (a hang is cut short with abort).
+// the process ends as it would have (a hang is cut short with abort, from
+// the handler of an alarm set for each event).
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
-#include <mutex>
 #include <string>
-#include <thread>
 
 class GuardiaDeEventos
 {
@@ -23,24 +22,16 @@ public:
     void Empieza(std::size_t indice, const std::string& descripcion);
     void Termina();
 
-    // The seed and the last events, to stderr; safe in a dying process.
+    // The cause, the seed and the last events, to stderr; safe in a signal
+    // handler and in a dying process.
     void Informar(const char* causa) const;
 
 private:
     static constexpr int kRecientes = 32;
     static constexpr int kLargoDeLinea = 200;
 
-    void Vigilar();
-
-    std::uint64_t semilla_;
-    std::chrono::seconds limite_;
+    unsigned limite_;
+    char semillaEscrita_[kLargoDeLinea] = {}; // the seed line, written once: reporting formats nothing
     char recientes_[kRecientes][kLargoDeLinea] = {};
     std::size_t cuantos_ = 0;
-
-    std::mutex mutex_;
-    std::condition_variable aviso_;
-    bool enEvento_ = false;
-    bool fin_ = false;
-    std::chrono::steady_clock::time_point inicio_;
-    std::thread vigia_;
 };

@@ -1,7 +1,6 @@
 // The error report: the full-stop rule, the caption, and the box that every
 // handler's error reaches through the one dispatch point.
 #include <QApplication>
-#include <QFileInfo>
 
 #include "informe_de_errores.h"
 #include "ventanas.h"
@@ -44,20 +43,15 @@ class InformeDeErrores : public Ventanas
 {
 };
 
-TEST_F(InformeDeErrores, TituloPorDefectoElNombreDelEjecutable)
+TEST_F(InformeDeErrores, LaCajaLlevaElTituloDelEjecutable)
 {
-    EXPECT_EQ(TituloDeAplicacion(), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
-}
-
-TEST_F(InformeDeErrores, LaCajaLlevaElTituloPuesto)
-{
-    PonerTituloDeAplicacion("Proyectobrenmora");
     VigiaDeCajas vigia;
     Despachar([] { throw EZeroDivide(); });
     ASSERT_TRUE(vigia.vista());
-    EXPECT_EQ(vigia.vista()->titulo, "Proyectobrenmora");
+    EXPECT_EQ(vigia.vista()->titulo, "ui_tests"); // the title rule on this test program's name
     EXPECT_EQ(vigia.vista()->texto, "Floating point division by zero.");
+    // No display name: Qt would append it to every window's caption.
+    EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
 }
 
 TEST_F(InformeDeErrores, SinMemoriaSeInformaIgual)

@@ -1,5 +1,7 @@
 #include "titulo.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qsizetype kLargoMaximo = 255;
@@ -17,6 +19,12 @@ qsizetype UnidadesDe(const QString& texto, qsizetype n)
     return unidades;
 }
 
+const QString& Titulo()
+{
+    static const QString titulo = TituloDelEjecutable(QCoreApplication::applicationFilePath(), QLocale::system());
+    return titulo;
+}
+
 } // namespace
 
 QString TituloDelEjecutable(const QString& rutaEjecutable, const QLocale& region)
@@ -29,4 +37,14 @@ QString TituloDelEjecutable(const QString& rutaEjecutable, const QLocale& region
     QString titulo = nombre.left(primero) + region.toLower(nombre.mid(primero));
     titulo.truncate(UnidadesDe(titulo, kLargoMaximo));
     return titulo;
+}
+
+void FijarTituloDeAplicacion()
+{
+    Titulo();
+}
+
+QString TituloDeAplicacion()
+{
+    return Titulo();
 }

@@ -12,3 +12,11 @@
 //   "/opt/MIPROG" -> "Miprog"     "/opt/a.b.c" -> "a"     "/opt/.oculto" -> ""
 //   "/opt/KILIM" -> "Kılım" in Turkish, "Kilim" elsewhere
 QString TituloDelEjecutable(const QString& rutaEjecutable, const QLocale& region);
+
+// The running program's title: the rule above on its own executable, in the
+// user's region. It is made once: start-up makes it as soon as the
+// application object exists (FijarTituloDeAplicacion), so that a later
+// change of region or of the file leaves it alone; a program that never
+// calls that gets it the first time it is read.
+void FijarTituloDeAplicacion();
+QString TituloDeAplicacion();
