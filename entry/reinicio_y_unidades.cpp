@@ -1,6 +1,8 @@
 // The reset that starts the entry over, its callers (the new-data button and
 // every unit button that becomes checked) and the window's first status
 // text. None of them touches the quantities: a reset keeps them all.
+#include <cstddef>
+
 #include "controlador_entrada.h"
 #include "progreso.h"
 
@@ -22,7 +24,7 @@ void PonerRotuloDeUnidad(VentanaEntrada& ventana, Etiqueta etiqueta,
 
 void ControladorEntrada::BorrarDatos()
 {
-    for (Campo campo : {Campo::EditI1, Campo::EditI2, Campo::EditD, Campo::EditL})
+    for (const Campo campo : kCadaCampo)
         ventana_.PonerTexto(campo, "");
     PonerRotuloDeUnidad(ventana_, Etiqueta::Label1,
                         Opcion::RadioButtonA, "Intensidad (I1) [A]:",
@@ -63,6 +65,14 @@ void ControladorEntrada::RadioButtonmClick()
 void ControladorEntrada::RadioButtoncmClick()
 {
     BorrarDatos();
+}
+
+void ControladorEntrada::ClicEn(Opcion opcion)
+{
+    static constexpr void (ControladorEntrada::*kManejadores[])() = {
+        &ControladorEntrada::RadioButtonAClick, &ControladorEntrada::RadioButtonKAClick,
+        &ControladorEntrada::RadioButtonmClick, &ControladorEntrada::RadioButtoncmClick}; // in the order of Opcion
+    (this->*kManejadores[static_cast<std::size_t>(opcion)])();
 }
 
 // The fields, captions and result labels keep their design texts until the

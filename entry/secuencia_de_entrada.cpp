@@ -2,6 +2,7 @@
 // ends it and the exit button. Each key decides from the key, the field's
 // text, the quantities and the radio buttons alone, never from the progress
 // reached, so Enter in a field always performs that field's step.
+#include <cstddef>
 #include <string>
 
 #include "controlador_entrada.h"
@@ -104,6 +105,14 @@ void ControladorEntrada::EditLKeyPress(char& Key)
     // Written before the computation, so it stays when the computation fails.
     ventana_.PonerTexto(Campo::EditL, NumeroATexto(magnitudes_.L) + " m");
     MostrarFuerza(ventana_, magnitudes_);
+}
+
+void ControladorEntrada::TeclaEn(Campo campo, char& Key)
+{
+    static constexpr void (ControladorEntrada::*kManejadores[])(char&) = {
+        &ControladorEntrada::EditI1KeyPress, &ControladorEntrada::EditI2KeyPress,
+        &ControladorEntrada::EditDKeyPress, &ControladorEntrada::EditLKeyPress}; // in the order of Campo
+    (this->*kManejadores[static_cast<std::size_t>(campo)])(Key);
 }
 
 void ControladorEntrada::BSalirClick()

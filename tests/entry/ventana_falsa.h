@@ -30,11 +30,6 @@ struct Pantalla {
 
 void PrintTo(const Pantalla& pantalla, std::ostream* os);
 
-const char* Nombre(Campo campo);
-const char* Nombre(Etiqueta etiqueta);
-const char* Nombre(Opcion opcion);
-const char* Nombre(Foco foco);
-
 class VentanaFalsa : public VentanaEntrada {
 public:
     // As designed, before FormCreate: the status shows "[]", A and m checked.
