@@ -32,6 +32,12 @@ std::string VentanaFalsa::Texto(Campo campo) const
     return pantalla_.campos[Indice(campo)];
 }
 
+bool VentanaFalsa::Marcado(Opcion opcion) const
+{
+    registro_.push_back({std::string("Marcado ") + Nombre(opcion), true});
+    return marcados_[static_cast<std::size_t>(opcion)];
+}
+
 void VentanaFalsa::PonerTexto(Campo campo, const std::string& texto)
 {
     registro_.push_back({std::string("PonerTexto ") + Nombre(campo) + " \"" + texto + "\"", false});
@@ -48,12 +54,6 @@ void VentanaFalsa::PonerPosicionBarra(int posicion)
 {
     registro_.push_back({"PonerPosicionBarra " + std::to_string(posicion), false});
     pantalla_.barra = posicion;
-}
-
-bool VentanaFalsa::Marcado(Opcion opcion) const
-{
-    registro_.push_back({std::string("Marcado ") + Nombre(opcion), true});
-    return marcados_[static_cast<std::size_t>(opcion)];
 }
 
 void VentanaFalsa::DarFoco(Foco destino)

@@ -35,11 +35,13 @@ public:
     // As designed, before FormCreate: the status shows "[]", A and m checked.
     VentanaFalsa();
 
+    // The controller's two reads of the screen,
     std::string Texto(Campo campo) const override;
+    bool Marcado(Opcion opcion) const override;
+    // and its writes, each changing it.
     void PonerTexto(Campo campo, const std::string& texto) override;
     void PonerRotulo(Etiqueta etiqueta, const std::string& rotulo) override;
     void PonerPosicionBarra(int posicion) override;
-    bool Marcado(Opcion opcion) const override;
     void DarFoco(Foco destino) override;
     void Cerrar() override;
 
