@@ -15,8 +15,9 @@ enum class Foco { EditI1, EditI2, EditD, EditL, BNuevosDatos }; // the fields fi
 
 inline constexpr Campo kCadaCampo[] = {Campo::EditI1, Campo::EditI2, Campo::EditD, Campo::EditL};
 inline constexpr Opcion kCadaOpcion[] = {Opcion::RadioButtonA, Opcion::RadioButtonKA, Opcion::RadioButtonm,
-                                       Opcion::RadioButtoncm};
+                                         Opcion::RadioButtoncm};
 
+// The names, in the order of each enum.
 inline constexpr const char* kNombresDeCampo[] = {"EditI1", "EditI2", "EditD", "EditL"};
 inline constexpr const char* kNombresDeEtiqueta[] = {"Label1",       "Label2",         "Label3",
                                                      "LabelFuerzaN", "LabelFuerzaKgf", "LabelBar"};
