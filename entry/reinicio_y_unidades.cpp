@@ -1,8 +1,6 @@
 // The reset that starts the entry over, its callers (the new-data button and
 // every unit button that becomes checked) and the window's first status
 // text. None of them touches the quantities: a reset keeps them all.
-#include <cstddef>
-
 #include "controlador_entrada.h"
 #include "progreso.h"
 
@@ -69,10 +67,12 @@ void ControladorEntrada::RadioButtoncmClick()
 
 void ControladorEntrada::ClicEn(Opcion opcion)
 {
-    static constexpr void (ControladorEntrada::*kManejadores[])() = {
-        &ControladorEntrada::RadioButtonAClick, &ControladorEntrada::RadioButtonKAClick,
-        &ControladorEntrada::RadioButtonmClick, &ControladorEntrada::RadioButtoncmClick}; // in the order of Opcion
-    (this->*kManejadores[static_cast<std::size_t>(opcion)])();
+    switch (opcion) {
+    case Opcion::RadioButtonA: return RadioButtonAClick();
+    case Opcion::RadioButtonKA: return RadioButtonKAClick();
+    case Opcion::RadioButtonm: return RadioButtonmClick();
+    case Opcion::RadioButtoncm: return RadioButtoncmClick();
+    }
 }
 
 // The fields, captions and result labels keep their design texts until the

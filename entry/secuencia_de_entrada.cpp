@@ -2,7 +2,6 @@
 // ends it and the exit button. Each key decides from the key, the field's
 // text, the quantities and the radio buttons alone, never from the progress
 // reached, so Enter in a field always performs that field's step.
-#include <cstddef>
 #include <string>
 
 #include "controlador_entrada.h"
@@ -109,10 +108,12 @@ void ControladorEntrada::EditLKeyPress(char& Key)
 
 void ControladorEntrada::TeclaEn(Campo campo, char& Key)
 {
-    static constexpr void (ControladorEntrada::*kManejadores[])(char&) = {
-        &ControladorEntrada::EditI1KeyPress, &ControladorEntrada::EditI2KeyPress,
-        &ControladorEntrada::EditDKeyPress, &ControladorEntrada::EditLKeyPress}; // in the order of Campo
-    (this->*kManejadores[static_cast<std::size_t>(campo)])(Key);
+    switch (campo) {
+    case Campo::EditI1: return EditI1KeyPress(Key);
+    case Campo::EditI2: return EditI2KeyPress(Key);
+    case Campo::EditD: return EditDKeyPress(Key);
+    case Campo::EditL: return EditLKeyPress(Key);
+    }
 }
 
 void ControladorEntrada::BSalirClick()
