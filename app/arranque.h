@@ -14,15 +14,7 @@
 // then ends as after a normal close. The exit code is always 0.
 #pragma once
 
-#include <QString>
-
-// What ties the running program to its desktop entry.
-struct Identidad
-{
-    QString nombre;              // the application name, WM_CLASS's class
-    QString archivoDeEscritorio; // the .desktop file's name without ".desktop"
-    QString icono;               // every window's icon, a resource path
-};
+#include "identidad.h"
 
 // The two steps of 3, each building one window into its global.
 struct CreacionDeVentanas

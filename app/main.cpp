@@ -1,5 +1,5 @@
-// Brenmora: the program's identity and its two windows. The start-up
-// sequence itself is in arranque.h.
+// Brenmora: the program with its identity (identidad.h) and its two
+// windows. The start-up sequence itself is in arranque.h.
 #include "UnidadAcercaDe.h"
 #include "UnidadBrenmora.h"
 #include "arranque.h"
@@ -21,9 +21,5 @@ void CrearInformacion()
 
 int main(int argc, char* argv[])
 {
-    // One id names the menu entry, the icons and the metainfo
-    // (data/es.sorvani.Brenmora.*); the name is the entry's StartupWMClass.
-    const Identidad brenmora{QStringLiteral("Brenmora"), QStringLiteral("es.sorvani.Brenmora"),
-                             QStringLiteral(":/imagenes/brenmora.ico")};
-    return Arrancar(argc, argv, brenmora, {CrearPrincipal, CrearInformacion});
+    return Arrancar(argc, argv, kBrenmora, {CrearPrincipal, CrearInformacion});
 }

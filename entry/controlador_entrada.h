@@ -37,6 +37,11 @@ public:
     void RadioButtoncmClick();
     void FormCreate();
 
+    // The handlers above chosen by their control: a character typed in the
+    // field, the radio button become the checked one.
+    void TeclaEn(Campo campo, char& Key);
+    void ClicEn(Opcion opcion);
+
     const Magnitudes& magnitudes() const { return magnitudes_; }
 
 private:

@@ -22,7 +22,7 @@ void PonerRotuloDeUnidad(VentanaEntrada& ventana, Etiqueta etiqueta,
 
 void ControladorEntrada::BorrarDatos()
 {
-    for (Campo campo : {Campo::EditI1, Campo::EditI2, Campo::EditD, Campo::EditL})
+    for (const Campo campo : kCadaCampo)
         ventana_.PonerTexto(campo, "");
     PonerRotuloDeUnidad(ventana_, Etiqueta::Label1,
                         Opcion::RadioButtonA, "Intensidad (I1) [A]:",
@@ -63,6 +63,16 @@ void ControladorEntrada::RadioButtonmClick()
 void ControladorEntrada::RadioButtoncmClick()
 {
     BorrarDatos();
+}
+
+void ControladorEntrada::ClicEn(Opcion opcion)
+{
+    switch (opcion) {
+    case Opcion::RadioButtonA: return RadioButtonAClick();
+    case Opcion::RadioButtonKA: return RadioButtonKAClick();
+    case Opcion::RadioButtonm: return RadioButtonmClick();
+    case Opcion::RadioButtoncm: return RadioButtoncmClick();
+    }
 }
 
 // The fields, captions and result labels keep their design texts until the

@@ -106,6 +106,16 @@ void ControladorEntrada::EditLKeyPress(char& Key)
     MostrarFuerza(ventana_, magnitudes_);
 }
 
+void ControladorEntrada::TeclaEn(Campo campo, char& Key)
+{
+    switch (campo) {
+    case Campo::EditI1: return EditI1KeyPress(Key);
+    case Campo::EditI2: return EditI2KeyPress(Key);
+    case Campo::EditD: return EditDKeyPress(Key);
+    case Campo::EditL: return EditLKeyPress(Key);
+    }
+}
+
 void ControladorEntrada::BSalirClick()
 {
     ventana_.Cerrar();

@@ -1,35 +1,25 @@
 #include "UnidadAcercaDe.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
-#include <QStyle>
 #include <QWindow>
 
-#include "arbol_accesible.h"
-#include "aspecto_claro.h"
-#include "fuentes.h"
-#include "marco_en_wayland.h"
+#include "montaje_de_ventana.h"
+#include "ui_UnidadAcercaDe.h"
 
 TFormAcercaDe* FormAcercaDe = nullptr;
 
 TFormAcercaDe::TFormAcercaDe(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kMarcoFijo | Qt::Dialog), ui(std::make_unique<Ui::TFormAcercaDe>())
 {
-    PrepararFuentes();
-    PrepararArbolAccesible();
-    ui.setupUi(this);
-    PonerAspectoClaro(this);
-    AjustarFuentes(this);
-    AdaptarAlMarcoDeWayland(this);
+    MontarFormulario(*ui, this);
 }
+
+TFormAcercaDe::~TFormAcercaDe() = default;
 
 int TFormAcercaDe::MostrarModal(QWidget* dueno)
 {
     if (!colocada_) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        QGuiApplication::primaryScreen()->availableGeometry()));
+        Centrar(this);
         colocada_ = true;
     }
     setWindowIcon(dueno->windowIcon());

@@ -4,9 +4,13 @@
 // only by its close box, its system menu or Alt+F4.
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
 
-#include "ui_UnidadAcercaDe.h"
+namespace Ui {
+class TFormAcercaDe;
+}
 
 class TFormAcercaDe : public QDialog
 {
@@ -15,6 +19,7 @@ class TFormAcercaDe : public QDialog
 public:
     // Builds the window hidden.
     explicit TFormAcercaDe(QWidget* parent = nullptr);
+    ~TFormAcercaDe() override;
 
     // Shows the window modally over dueno, with dueno's icon and without a
     // taskbar entry of its own, and waits until it closes; dueno is then
@@ -26,7 +31,7 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
-    Ui::TFormAcercaDe ui;
+    std::unique_ptr<Ui::TFormAcercaDe> ui;
     bool colocada_ = false;
 };
 

@@ -1,26 +1,21 @@
 #include "UnidadBrenmora.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 #include <QToolTip>
 
 #include "UnidadAcercaDe.h"
 #include "aceleradores.h"
 #include "ajuste_de_etiquetas.h"
 #include "anuncios_retenidos.h"
-#include "arbol_accesible.h"
-#include "aspecto_claro.h"
 #include "descripcion_de_resultados.h"
-#include "fuentes.h"
 #include "grupo_de_opciones.h"
 #include "informe_de_errores.h"
-#include "marco_en_wayland.h"
+#include "montaje_de_ventana.h"
 #include "pistas.h"
 #include "seleccion_automatica.h"
 #include "tecla_de_campo.h"
 #include "textos_latin1.h"
+#include "ui_UnidadBrenmora.h"
 
 TFormBrenmora* FormBrenmora = nullptr;
 
@@ -52,106 +47,93 @@ void DarPaso(Paso&& paso)
     });
 }
 
+// The control a value of the controller's enums stands for: the one of the
+// same name.
+template <class Control, class Valor>
+Control* ControlDe(const QWidget* ventana, Valor valor)
+{
+    return ventana->findChild<Control*>(QLatin1String(Nombre(valor)));
+}
+
 } // namespace
 
 TFormBrenmora::TFormBrenmora(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, kMarcoFijo | Qt::Window), ui(std::make_unique<Ui::TFormBrenmora>())
 {
     CargarImagenes();
-    PrepararFuentes();
-    PrepararArbolAccesible();
-    ui.setupUi(this);
-    PonerAspectoClaro(this);
-    AjustarFuentes(this);
-    AdaptarAlMarcoDeWayland(this);
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    QGuiApplication::primaryScreen()->availableGeometry()));
+    MontarFormulario(*ui, this);
+    Centrar(this);
 
-    for (QLineEdit* campo : {ui.EditI1, ui.EditI2, ui.EditD, ui.EditL})
-        OcultarSeleccionSinFoco(campo);
-    new GrupoDeOpciones(ui.GroupBox1);
-    new GrupoDeOpciones(ui.GroupBox2);
+    for (const Campo campo : kCadaCampo)
+        OcultarSeleccionSinFoco(ControlDe<QLineEdit>(this, campo));
+    new GrupoDeOpciones(ui->GroupBox1);
+    new GrupoDeOpciones(ui->GroupBox2);
     new Aceleradores(this);
     new Pistas(this);
 
-    connect(new TeclaDeCampo(ui.EditI1), &TeclaDeCampo::teclaPulsada, this, &TFormBrenmora::EditI1KeyPress);
-    connect(new TeclaDeCampo(ui.EditI2), &TeclaDeCampo::teclaPulsada, this, &TFormBrenmora::EditI2KeyPress);
-    connect(new TeclaDeCampo(ui.EditD), &TeclaDeCampo::teclaPulsada, this, &TFormBrenmora::EditDKeyPress);
-    connect(new TeclaDeCampo(ui.EditL), &TeclaDeCampo::teclaPulsada, this, &TFormBrenmora::EditLKeyPress);
-    connect(ui.BNuevosDatos, &QPushButton::clicked, this, &TFormBrenmora::BNuevosDatosClick);
-    connect(ui.BSalir, &QPushButton::clicked, this, &TFormBrenmora::BSalirClick);
-    AlMarcarse(ui.RadioButtonA, &TFormBrenmora::RadioButtonAClick);
-    AlMarcarse(ui.RadioButtonKA, &TFormBrenmora::RadioButtonKAClick);
-    AlMarcarse(ui.RadioButtonm, &TFormBrenmora::RadioButtonmClick);
-    AlMarcarse(ui.RadioButtoncm, &TFormBrenmora::RadioButtoncmClick);
-    connect(ui.Image1, &Imagen::clic, this, &TFormBrenmora::Image1Click);
+    for (const Campo campo : kCadaCampo) {
+        connect(new TeclaDeCampo(ControlDe<QLineEdit>(this, campo)), &TeclaDeCampo::teclaPulsada, this,
+                [this, campo](char Key) { DarPaso([this, campo, &Key] { controlador_.TeclaEn(campo, Key); }); });
+    }
+    connect(ui->BNuevosDatos, &QPushButton::clicked, this, &TFormBrenmora::BNuevosDatosClick);
+    connect(ui->BSalir, &QPushButton::clicked, this, &TFormBrenmora::BSalirClick);
+    // A radio button's click runs only when the button has just become the
+    // checked one; its partner is unchecked by then.
+    for (const Opcion opcion : kCadaOpcion) {
+        connect(ControlDe<QRadioButton>(this, opcion), &QRadioButton::toggled, this, [this, opcion](bool marcado) {
+            if (marcado)
+                DarPaso([this, opcion] { controlador_.ClicEn(opcion); });
+        });
+    }
+    connect(ui->Image1, &Imagen::clic, this, &TFormBrenmora::Image1Click);
     // F1, the usual key for help and information, opens it from the keyboard.
     connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this, &TFormBrenmora::Image1Click);
-    connect(ui.Image1, &Imagen::ratonMovido, this, &TFormBrenmora::Image1MouseMove);
-    connect(ui.Shape2, &Figura::ratonMovido, this, &TFormBrenmora::Shape2MouseMove);
+    connect(ui->Image1, &Imagen::ratonMovido, this, &TFormBrenmora::Image1MouseMove);
+    connect(ui->Shape2, &Figura::ratonMovido, this, &TFormBrenmora::Shape2MouseMove);
 
     FormCreate();
 }
 
-void TFormBrenmora::AlMarcarse(QRadioButton* opcion, void (TFormBrenmora::*manejador)())
-{
-    connect(opcion, &QRadioButton::toggled, this, [this, manejador](bool marcado) {
-        if (marcado)
-            (this->*manejador)();
-    });
-}
+TFormBrenmora::~TFormBrenmora() = default;
 
 // The seven window operations of the entry controller.
 
 std::string TFormBrenmora::Texto(Campo campo) const
 {
-    return ALatin1(CampoDe(campo)->text());
+    return ALatin1(ControlDe<QLineEdit>(this, campo)->text());
 }
 
 void TFormBrenmora::PonerTexto(Campo campo, const std::string& texto)
 {
-    CampoDe(campo)->setText(DeLatin1(texto));
+    ControlDe<QLineEdit>(this, campo)->setText(DeLatin1(texto));
 }
 
 void TFormBrenmora::PonerRotulo(Etiqueta etiqueta, const std::string& rotulo)
 {
-    QLabel* control = EtiquetaDe(etiqueta);
+    QLabel* control = ControlDe<QLabel>(this, etiqueta);
     control->setText(DeLatin1(rotulo));
     AjustarAlTexto(control);
-    if (control == ui.LabelFuerzaN || control == ui.LabelFuerzaKgf)
-        DescribirResultados(ui);
+    if (etiqueta == Etiqueta::LabelFuerzaN || etiqueta == Etiqueta::LabelFuerzaKgf)
+        DescribirResultados(*ui);
 }
 
 void TFormBrenmora::PonerPosicionBarra(int posicion)
 {
-    ui.ProgressBar1->setValue(posicion);
+    ui->ProgressBar1->setValue(posicion);
 }
 
 bool TFormBrenmora::Marcado(Opcion opcion) const
 {
-    return OpcionDe(opcion)->isChecked();
+    return ControlDe<QRadioButton>(this, opcion)->isChecked();
 }
 
 void TFormBrenmora::DarFoco(Foco destino)
 {
-    switch (destino) {
-    case Foco::EditI1:
-        EnfocarYSeleccionar(ui.EditI1);
-        return;
-    case Foco::EditI2:
-        EnfocarYSeleccionar(ui.EditI2);
-        return;
-    case Foco::EditD:
-        EnfocarYSeleccionar(ui.EditD);
-        return;
-    case Foco::EditL:
-        EnfocarYSeleccionar(ui.EditL);
-        return;
-    case Foco::BNuevosDatos:
-        ui.BNuevosDatos->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    QWidget* control = ControlDe<QWidget>(this, destino);
+    if (auto* campo = qobject_cast<QLineEdit*>(control))
+        EnfocarYSeleccionar(campo);
+    else
+        control->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormBrenmora::Cerrar()
@@ -164,21 +146,6 @@ void TFormBrenmora::Cerrar()
 void TFormBrenmora::BSalirClick()
 {
     DarPaso([this] { controlador_.BSalirClick(); });
-}
-
-void TFormBrenmora::EditI1KeyPress(char Key)
-{
-    DarPaso([this, &Key] { controlador_.EditI1KeyPress(Key); });
-}
-
-void TFormBrenmora::EditI2KeyPress(char Key)
-{
-    DarPaso([this, &Key] { controlador_.EditI2KeyPress(Key); });
-}
-
-void TFormBrenmora::EditDKeyPress(char Key)
-{
-    DarPaso([this, &Key] { controlador_.EditDKeyPress(Key); });
 }
 
 void TFormBrenmora::FormCreate()
@@ -209,86 +176,12 @@ void TFormBrenmora::Shape2MouseMove()
     Despachar([this] { PonerColorAcercaDe(clBlack); });
 }
 
-void TFormBrenmora::EditLKeyPress(char Key)
-{
-    DarPaso([this, &Key] { controlador_.EditLKeyPress(Key); });
-}
-
-void TFormBrenmora::RadioButtonAClick()
-{
-    DarPaso([this] { controlador_.RadioButtonAClick(); });
-}
-
-void TFormBrenmora::RadioButtonKAClick()
-{
-    DarPaso([this] { controlador_.RadioButtonKAClick(); });
-}
-
-void TFormBrenmora::RadioButtonmClick()
-{
-    DarPaso([this] { controlador_.RadioButtonmClick(); });
-}
-
-void TFormBrenmora::RadioButtoncmClick()
-{
-    DarPaso([this] { controlador_.RadioButtoncmClick(); });
-}
-
 // The "[i]" cue repaints only when its colour actually changes.
 void TFormBrenmora::PonerColorAcercaDe(const QColor& color)
 {
-    QPalette paleta = ui.LabelAcercaDe->palette();
+    QPalette paleta = ui->LabelAcercaDe->palette();
     if (paleta.color(QPalette::WindowText) == color)
         return;
     paleta.setColor(QPalette::WindowText, color);
-    ui.LabelAcercaDe->setPalette(paleta);
-}
-
-QLineEdit* TFormBrenmora::CampoDe(Campo campo) const
-{
-    switch (campo) {
-    case Campo::EditI1:
-        return ui.EditI1;
-    case Campo::EditI2:
-        return ui.EditI2;
-    case Campo::EditD:
-        return ui.EditD;
-    case Campo::EditL:
-        return ui.EditL;
-    }
-    Q_UNREACHABLE();
-}
-
-QLabel* TFormBrenmora::EtiquetaDe(Etiqueta etiqueta) const
-{
-    switch (etiqueta) {
-    case Etiqueta::Label1:
-        return ui.Label1;
-    case Etiqueta::Label2:
-        return ui.Label2;
-    case Etiqueta::Label3:
-        return ui.Label3;
-    case Etiqueta::LabelFuerzaN:
-        return ui.LabelFuerzaN;
-    case Etiqueta::LabelFuerzaKgf:
-        return ui.LabelFuerzaKgf;
-    case Etiqueta::LabelBar:
-        return ui.LabelBar;
-    }
-    Q_UNREACHABLE();
-}
-
-QRadioButton* TFormBrenmora::OpcionDe(Opcion opcion) const
-{
-    switch (opcion) {
-    case Opcion::RadioButtonA:
-        return ui.RadioButtonA;
-    case Opcion::RadioButtonKA:
-        return ui.RadioButtonKA;
-    case Opcion::RadioButtonm:
-        return ui.RadioButtonm;
-    case Opcion::RadioButtoncm:
-        return ui.RadioButtoncm;
-    }
-    Q_UNREACHABLE();
+    ui->LabelAcercaDe->setPalette(paleta);
 }

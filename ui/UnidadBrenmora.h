@@ -6,11 +6,16 @@
 // The information picture and its "[i]" cue are the window's own.
 #pragma once
 
+#include <memory>
+
 #include <QWidget>
 
 #include "controlador_entrada.h"
-#include "ui_UnidadBrenmora.h"
 #include "ventana_entrada.h"
+
+namespace Ui {
+class TFormBrenmora;
+}
 
 class TFormBrenmora : public QWidget, public VentanaEntrada
 {
@@ -19,6 +24,7 @@ class TFormBrenmora : public QWidget, public VentanaEntrada
 public:
     // Builds every control of the form, then runs FormCreate.
     explicit TFormBrenmora(QWidget* parent = nullptr);
+    ~TFormBrenmora() override;
 
     std::string Texto(Campo campo) const override;
     void PonerTexto(Campo campo, const std::string& texto) override;
@@ -33,29 +39,15 @@ public:
 
 private:
     void BSalirClick();
-    void EditI1KeyPress(char Key);
-    void EditI2KeyPress(char Key);
-    void EditDKeyPress(char Key);
     void FormCreate();
     void BNuevosDatosClick();
     void Image1Click();
     void Image1MouseMove();
     void Shape2MouseMove();
-    void EditLKeyPress(char Key);
-    void RadioButtonAClick();
-    void RadioButtonKAClick();
-    void RadioButtonmClick();
-    void RadioButtoncmClick();
 
-    // A radio button's click runs only when the button has just become the
-    // checked one; its partner is unchecked by then.
-    void AlMarcarse(QRadioButton* opcion, void (TFormBrenmora::*manejador)());
     void PonerColorAcercaDe(const QColor& color);
-    QLineEdit* CampoDe(Campo campo) const;
-    QLabel* EtiquetaDe(Etiqueta etiqueta) const;
-    QRadioButton* OpcionDe(Opcion opcion) const;
 
-    Ui::TFormBrenmora ui;
+    std::unique_ptr<Ui::TFormBrenmora> ui;
     ControladorEntrada controlador_{*this};
 };
 

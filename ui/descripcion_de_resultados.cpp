@@ -1,5 +1,7 @@
 #include "descripcion_de_resultados.h"
 
+#include "ui_UnidadBrenmora.h"
+
 namespace {
 
 QString Resultado(const QLabel* rotulo, const QLabel* valor)

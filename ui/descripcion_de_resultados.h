@@ -8,7 +8,9 @@
 // With both results empty, after a reset, the description is the hint alone.
 #pragma once
 
-#include "ui_UnidadBrenmora.h"
+namespace Ui {
+class TFormBrenmora;
+}
 
 // Brings the description up to date with the result labels.
 void DescribirResultados(const Ui::TFormBrenmora& ui);

@@ -5,9 +5,9 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <utility>
-#include <vector>
 
 #include <QByteArray>
 #include <QFile>
@@ -88,11 +88,12 @@ QImage LeerJpeg(const QByteArray& datos)
 }
 
 // ---- Icon files ----
-// An icon file is a directory of images; each image is a PNG file or a
-// bitmap: a BITMAPINFOHEADER (its height counting the colour rows and the
-// mask rows), a palette up to 8 bits per pixel, the colour rows (at 32 bits
-// with alpha) and a 1-bit mask whose set bits are transparent; rows
-// bottom-up, each padded to 4 bytes.
+// An icon file is a directory of images; each image is a bitmap: a
+// BITMAPINFOHEADER (its height counting the colour rows and the mask rows),
+// the colour rows and a 1-bit mask whose set bits are transparent; rows
+// bottom-up, each padded to 4 bytes. The shipped icons hold monochrome and
+// 16-colour images, each with its palette, and true-colour images with
+// alpha (the window icon from 48 x 48 up); nothing else is read.
 
 constexpr qsizetype kCabeceraDeIcono = 6;
 constexpr qsizetype kEntradaDeIcono = 16;
@@ -115,14 +116,12 @@ bool EsIcono(const QByteArray& datos)
            datos.size() >= kCabeceraDeIcono + kEntradaDeIcono * Leer16(p + 4);
 }
 
-// The bits of one pixel of a colour row.
+// The palette index of one pixel of a colour row, at 1 or 4 bits.
 std::uint32_t Indice(const uchar* fila, int x, int bits)
 {
-    switch (bits) {
-    case 1: return (fila[x >> 3] >> (7 - (x & 7))) & 1;
-    case 4: return (fila[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF;
-    default: return fila[x];
-    }
+    if (bits == 1)
+        return (fila[x >> 3] >> (7 - (x & 7))) & 1;
+    return (fila[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF;
 }
 
 QImage LeerMapaDeBits(const uchar* p, qsizetype largo)
@@ -134,9 +133,9 @@ QImage LeerMapaDeBits(const uchar* p, qsizetype largo)
     const int alto = static_cast<std::int32_t>(Leer32(p + 8)) / 2;
     const int bits = static_cast<int>(Leer16(p + 14));
     const std::uint32_t compresion = Leer32(p + 16);
-    const bool conPaleta = bits == 1 || bits == 4 || bits == 8;
+    const bool conPaleta = bits == 1 || bits == 4;
     if (ancho < 1 || ancho > kLadoMaximo || alto < 1 || alto > kLadoMaximo || compresion != 0 ||
-        !(conPaleta || bits == 24 || bits == 32))
+        !(conPaleta || bits == 32))
         return {};
     const std::uint32_t usados = Leer32(p + 32);
     const qsizetype colores = conPaleta ? (usados != 0 ? usados : 1u << bits) : 0;
@@ -147,14 +146,7 @@ QImage LeerMapaDeBits(const uchar* p, qsizetype largo)
     if ((conPaleta && colores > (1 << bits)) || inicioDeMascara + pasoDeMascara * alto > largo)
         return {};
 
-    // A 32-bit image carries its alpha, unless every alpha byte is 0, as in
-    // icons from before alpha was used: then only the mask counts.
     const uchar* paleta = p + cabecera;
-    bool conAlfa = false;
-    if (bits == 32) {
-        for (qsizetype i = inicioDeColor + 3; i < inicioDeMascara && !conAlfa; i += 4)
-            conAlfa = p[i] != 0;
-    }
     QImage imagen(ancho, alto, QImage::Format_ARGB32);
     if (imagen.isNull())
         return {};
@@ -171,8 +163,8 @@ QImage LeerMapaDeBits(const uchar* p, qsizetype largo)
                 const uchar* c = paleta + 4 * i;
                 pixel = qRgb(c[2], c[1], c[0]);
             } else {
-                const uchar* c = color + x * (bits / 8);
-                pixel = qRgba(c[2], c[1], c[0], conAlfa ? c[3] : 0xFF);
+                const uchar* c = color + 4 * x;
+                pixel = qRgba(c[2], c[1], c[0], c[3]);
             }
             const bool transparente = (mascara[x >> 3] >> (7 - (x & 7))) & 1;
             destino[x] = transparente ? qRgba(0, 0, 0, 0) : pixel;
@@ -181,54 +173,45 @@ QImage LeerMapaDeBits(const uchar* p, qsizetype largo)
     return imagen;
 }
 
-// An image of an icon file as its directory and its header describe it,
-// before it is decoded.
+// An image of an icon file as its header describes it, before it is decoded.
 struct Entrada
 {
     QSize tamano;
     int bits = 0;
     int indice = 0;       // its place in the file
-    QByteArray datos;     // a bitmap or a PNG file
+    QByteArray datos;     // the bitmap
 };
 
-const QByteArray kFirmaPng("\x89PNG", 4);
-
-// The images of an icon file, in file order; none if its directory or an
-// image's header is damaged.
-std::vector<Entrada> EntradasDelIcono(const QByteArray& datos)
+// The images of an icon file, one for each size: of several of the same
+// size the deepest, and of those the first in the file (a 16-colour image
+// wins over a monochrome one). Ordered by size, smallest first; none if its
+// directory or an image's header is damaged.
+std::map<std::pair<int, int>, Entrada> MejorImagenPorTamano(const QByteArray& datos)
 {
-    std::vector<Entrada> entradas;
+    std::map<std::pair<int, int>, Entrada> elegidas;
     if (!EsIcono(datos))
-        return entradas;
+        return elegidas;
     const auto* p = reinterpret_cast<const uchar*>(datos.constData());
     const int cuantas = static_cast<int>(Leer16(p + 4));
     for (int i = 0; i < cuantas; ++i) {
         const uchar* entrada = p + kCabeceraDeIcono + kEntradaDeIcono * i;
         const qsizetype largo = Leer32(entrada + 8);
         const qsizetype inicio = Leer32(entrada + 12);
-        if (inicio > datos.size() || largo > datos.size() - inicio)
+        if (inicio > datos.size() || largo > datos.size() - inicio || largo < kCabeceraDeMapa)
             return {};
-        Entrada leida{{}, 32, i, datos.sliced(inicio, largo)};
-        if (leida.datos.startsWith(kFirmaPng)) {
-            // The directory's 0 stands for 256.
-            leida.tamano = QSize(entrada[0] ? entrada[0] : 256, entrada[1] ? entrada[1] : 256);
-        } else {
-            if (largo < kCabeceraDeMapa)
-                return {};
-            const uchar* cabecera = p + inicio;
-            leida.tamano = QSize(static_cast<std::int32_t>(Leer32(cabecera + 4)),
-                                 static_cast<std::int32_t>(Leer32(cabecera + 8)) / 2);
-            leida.bits = static_cast<int>(Leer16(cabecera + 14));
-        }
-        entradas.push_back(std::move(leida));
+        const uchar* cabecera = p + inicio;
+        Entrada leida{QSize(static_cast<std::int32_t>(Leer32(cabecera + 4)),
+                            static_cast<std::int32_t>(Leer32(cabecera + 8)) / 2),
+                      static_cast<int>(Leer16(cabecera + 14)), i, datos.sliced(inicio, largo)};
+        const auto [lugar, nueva] = elegidas.try_emplace({leida.tamano.width(), leida.tamano.height()}, leida);
+        if (!nueva && leida.bits > lugar->second.bits)
+            lugar->second = std::move(leida);
     }
-    return entradas;
+    return elegidas;
 }
 
 QImage Decodificar(const Entrada& entrada)
 {
-    if (entrada.datos.startsWith(kFirmaPng))
-        return QImage::fromData(entrada.datos, "PNG");
     return LeerMapaDeBits(reinterpret_cast<const uchar*>(entrada.datos.constData()), entrada.datos.size());
 }
 
@@ -250,19 +233,16 @@ QImage LeerImagen(const QString& recurso, QSize tamanoDeIcono, qreal escala)
     const QByteArray datos = Contenido(recurso);
     if (datos.startsWith("\xFF\xD8"))
         return LeerJpeg(datos);
-    auto entradas = EntradasDelIcono(datos);
-    if (entradas.empty())
+    const auto elegidas = MejorImagenPorTamano(datos);
+    if (elegidas.empty())
         return {};
-    // Ordered by width, the deepest first: the first one wide enough, or
-    // else the first of the widest.
-    std::stable_sort(entradas.begin(), entradas.end(), [](const Entrada& a, const Entrada& b) {
-        return std::pair(a.tamano.width(), -a.bits) < std::pair(b.tamano.width(), -b.bits);
-    });
+    // The first one wide enough, or else the widest.
     const int pedido = static_cast<int>(std::ceil(tamanoDeIcono.width() * escala - 0.001));
-    const int ancho = std::min(pedido, entradas.back().tamano.width());
-    const auto elegida = std::find_if(entradas.begin(), entradas.end(),
-                                      [ancho](const Entrada& entrada) { return entrada.tamano.width() >= ancho; });
-    QImage imagen = Decodificar(*elegida);
+    auto elegida = std::find_if(elegidas.begin(), elegidas.end(),
+                                [pedido](const auto& candidata) { return candidata.second.tamano.width() >= pedido; });
+    if (elegida == elegidas.end())
+        elegida = std::prev(elegidas.end());
+    QImage imagen = Decodificar(elegida->second);
     if (tamanoDeIcono.width() > 0)
         imagen.setDevicePixelRatio(static_cast<qreal>(imagen.width()) / tamanoDeIcono.width());
     return imagen;
@@ -272,21 +252,14 @@ QImage LeerImagen(const QString& recurso, QSize tamanoDeIcono, qreal escala)
 // are given the same icon.
 QIcon LeerIcono(const QString& recurso)
 {
-    std::map<std::pair<int, int>, const Entrada*> porTamano;
-    const std::vector<Entrada> entradas = EntradasDelIcono(Contenido(recurso));
-    for (const Entrada& entrada : entradas) {
-        const Entrada*& elegida = porTamano[{entrada.tamano.width(), entrada.tamano.height()}];
-        if (elegida == nullptr || entrada.bits > elegida->bits)
-            elegida = &entrada;
-    }
     QIcon icono;
-    for (const auto& [tamano, entrada] : porTamano) {
-        const QString clave = recurso + u'#' + QString::number(entrada->indice);
+    for (const auto& [tamano, entrada] : MejorImagenPorTamano(Contenido(recurso))) {
+        const QString clave = recurso + u'#' + QString::number(entrada.indice);
         QPixmap imagen;
         if (!QPixmapCache::find(clave, &imagen)) {
             // Kept as decoded: handed to the window system, the icon goes out
             // in this format, and a conversion would copy each image.
-            imagen = QPixmap::fromImage(Decodificar(*entrada), Qt::NoFormatConversion);
+            imagen = QPixmap::fromImage(Decodificar(entrada), Qt::NoFormatConversion);
             if (imagen.isNull())
                 return {};
             QPixmapCache::insert(clave, imagen);

@@ -1,8 +1,8 @@
 // The windows' pictures, read straight from the resource file: the JPEG
-// pictures with libjpeg, the icons by a small reader of the palette and
-// true-colour images an icon file holds. Reading them through Qt would look
-// up and load its image-format plugins first, which costs the start-up more
-// than the pictures themselves.
+// pictures with libjpeg, the icons by a small reader of the bitmaps the
+// program's icon files hold (monochrome, 16 colours, true colour with
+// alpha). Reading them through Qt would look up and load its image-format
+// plugins first, which costs the start-up more than the pictures themselves.
 #pragma once
 
 #include <QIcon>
@@ -31,3 +31,6 @@ QImage LeerImagen(const QString& recurso, QSize tamanoDeIcono, qreal escala = 1)
 //   ":/imagenes/informacion.ico" -> 16 x 16, 32 x 32, 48 x 48 and 64 x 64
 //   ":/imagenes/brenmora.ico" -> 16 x 16 up to 256 x 256
 QIcon LeerIcono(const QString& recurso);
+
+// The program's icon, every window's: 16 x 16 up to 256 x 256.
+inline constexpr char kIconoDelPrograma[] = ":/imagenes/brenmora.ico";

@@ -3,13 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace {
-
-constexpr char kEnter = 13;
-constexpr char kEscape = 27;
-constexpr char16_t kUltimoLatin1 = 0xFF;
-
-} // namespace
+#include "controlador_entrada.h"
+#include "textos_latin1.h"
 
 TeclaDeCampo::TeclaDeCampo(QLineEdit* campo) : QObject(campo)
 {
@@ -24,10 +19,10 @@ bool TeclaDeCampo::eventFilter(QObject*, QEvent* evento)
     switch (tecla->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit teclaPulsada(kEnter);
+        emit teclaPulsada(kTeclaEnter);
         return false;
     case Qt::Key_Escape:
-        emit teclaPulsada(kEscape);
+        emit teclaPulsada(kTeclaEscape);
         return false;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:

@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr char16_t kUltimoLatin1 = 0xFF;
 constexpr char kFueraDeLatin1 = '?';
 
 } // namespace

@@ -23,5 +23,8 @@
 #include <QString>
 #include <QStringView>
 
+// The last character of Latin-1, the last one a byte holds.
+inline constexpr char16_t kUltimoLatin1 = 0xFF;
+
 std::string ALatin1(QStringView texto);
 QString DeLatin1(std::string_view texto);

@@ -92,9 +92,7 @@ int main(int argc, char* argv[])
     VentanaQueFalla = argv[1];
     Observador observador;
     ObservadorDeCajas = &observador;
-    const Identidad brenmora{QStringLiteral("Brenmora"), QStringLiteral("es.sorvani.Brenmora"),
-                             QStringLiteral(":/imagenes/brenmora.ico")};
-    const int codigo = Arrancar(argc, argv, brenmora, {CrearPrincipal, CrearInformacion});
+    const int codigo = Arrancar(argc, argv, kBrenmora, {CrearPrincipal, CrearInformacion});
     std::printf("globales %s\n", FormBrenmora == nullptr && FormAcercaDe == nullptr ? "nulas" : "NO nulas");
     return codigo;
 }

@@ -55,26 +55,6 @@ std::ostream& operator<<(std::ostream& os, Error error)
 
 namespace {
 
-void PulsarTecla(ControladorEntrada& controlador, Campo campo, char& tecla)
-{
-    switch (campo) {
-    case Campo::EditI1: controlador.EditI1KeyPress(tecla); break;
-    case Campo::EditI2: controlador.EditI2KeyPress(tecla); break;
-    case Campo::EditD: controlador.EditDKeyPress(tecla); break;
-    case Campo::EditL: controlador.EditLKeyPress(tecla); break;
-    }
-}
-
-void PulsarUnidad(ControladorEntrada& controlador, Opcion opcion)
-{
-    switch (opcion) {
-    case Opcion::RadioButtonA: controlador.RadioButtonAClick(); break;
-    case Opcion::RadioButtonKA: controlador.RadioButtonKAClick(); break;
-    case Opcion::RadioButtonm: controlador.RadioButtonmClick(); break;
-    case Opcion::RadioButtoncm: controlador.RadioButtoncmClick(); break;
-    }
-}
-
 void Realizar(ControladorEntrada& controlador, VentanaFalsa& ventana, const Paso& paso)
 {
     switch (paso.tipo) {
@@ -83,13 +63,13 @@ void Realizar(ControladorEntrada& controlador, VentanaFalsa& ventana, const Paso
         if (paso.texto)
             ventana.Escribir(paso.campo, *paso.texto);
         char tecla = paso.tecla;
-        PulsarTecla(controlador, paso.campo, tecla);
+        controlador.TeclaEn(paso.campo, tecla);
         EXPECT_EQ(tecla, paso.tecla) << "the handler changed the key";
         break;
     }
     case Paso::Tipo::Unidad:
         ventana.Marcar(paso.opcion);
-        PulsarUnidad(controlador, paso.opcion);
+        controlador.ClicEn(paso.opcion);
         break;
     case Paso::Tipo::NuevosDatos:
         controlador.BNuevosDatosClick();

@@ -19,7 +19,6 @@ constexpr Campo EditI1 = Campo::EditI1;
 constexpr Campo EditI2 = Campo::EditI2;
 constexpr Campo EditD = Campo::EditD;
 constexpr Campo EditL = Campo::EditL;
-constexpr Campo kCampos[] = {EditI1, EditI2, EditD, EditL};
 
 const Pantalla kPantallaDelCalculoTipico = {
     .campos = {"100 A", "100 A", "1 m", "1 m"}, .fuerzaN = "0.00 N", .fuerzaKgf = "2.04E-04 Kgf",
@@ -215,7 +214,7 @@ protected:
     // Only the key counts: the field is not even read, whatever it holds.
     void ComprobarTecla(char tecla, const std::vector<std::string>& registro)
     {
-        for (Campo campo : kCampos) {
+        for (const Campo campo : kCadaCampo) {
             for (const char* texto : {"", "9", "-1", "2e4932"}) {
                 SCOPED_TRACE(std::string(Nombre(campo)) + " \"" + texto + "\" key "
                              + std::to_string(static_cast<int>(tecla)));

@@ -11,53 +11,6 @@ std::size_t Indice(Campo campo)
 
 } // namespace
 
-const char* Nombre(Campo campo)
-{
-    switch (campo) {
-    case Campo::EditI1: return "EditI1";
-    case Campo::EditI2: return "EditI2";
-    case Campo::EditD: return "EditD";
-    case Campo::EditL: return "EditL";
-    }
-    return "?";
-}
-
-const char* Nombre(Etiqueta etiqueta)
-{
-    switch (etiqueta) {
-    case Etiqueta::Label1: return "Label1";
-    case Etiqueta::Label2: return "Label2";
-    case Etiqueta::Label3: return "Label3";
-    case Etiqueta::LabelFuerzaN: return "LabelFuerzaN";
-    case Etiqueta::LabelFuerzaKgf: return "LabelFuerzaKgf";
-    case Etiqueta::LabelBar: return "LabelBar";
-    }
-    return "?";
-}
-
-const char* Nombre(Opcion opcion)
-{
-    switch (opcion) {
-    case Opcion::RadioButtonA: return "RadioButtonA";
-    case Opcion::RadioButtonKA: return "RadioButtonKA";
-    case Opcion::RadioButtonm: return "RadioButtonm";
-    case Opcion::RadioButtoncm: return "RadioButtoncm";
-    }
-    return "?";
-}
-
-const char* Nombre(Foco foco)
-{
-    switch (foco) {
-    case Foco::EditI1: return "EditI1";
-    case Foco::EditI2: return "EditI2";
-    case Foco::EditD: return "EditD";
-    case Foco::EditL: return "EditL";
-    case Foco::BNuevosDatos: return "BNuevosDatos";
-    }
-    return "?";
-}
-
 void PrintTo(const Pantalla& pantalla, std::ostream* os)
 {
     *os << "{campos \"" << pantalla.campos[0] << "\" \"" << pantalla.campos[1] << "\" \""
@@ -79,6 +32,12 @@ std::string VentanaFalsa::Texto(Campo campo) const
     return pantalla_.campos[Indice(campo)];
 }
 
+bool VentanaFalsa::Marcado(Opcion opcion) const
+{
+    registro_.push_back({std::string("Marcado ") + Nombre(opcion), true});
+    return marcados_[static_cast<std::size_t>(opcion)];
+}
+
 void VentanaFalsa::PonerTexto(Campo campo, const std::string& texto)
 {
     registro_.push_back({std::string("PonerTexto ") + Nombre(campo) + " \"" + texto + "\"", false});
@@ -95,12 +54,6 @@ void VentanaFalsa::PonerPosicionBarra(int posicion)
 {
     registro_.push_back({"PonerPosicionBarra " + std::to_string(posicion), false});
     pantalla_.barra = posicion;
-}
-
-bool VentanaFalsa::Marcado(Opcion opcion) const
-{
-    registro_.push_back({std::string("Marcado ") + Nombre(opcion), true});
-    return marcados_[static_cast<std::size_t>(opcion)];
 }
 
 void VentanaFalsa::DarFoco(Foco destino)
@@ -122,12 +75,7 @@ void VentanaFalsa::Escribir(Campo campo, const std::string& texto)
 
 void VentanaFalsa::Enfocar(Campo campo)
 {
-    switch (campo) {
-    case Campo::EditI1: pantalla_.foco = Foco::EditI1; break;
-    case Campo::EditI2: pantalla_.foco = Foco::EditI2; break;
-    case Campo::EditD: pantalla_.foco = Foco::EditD; break;
-    case Campo::EditL: pantalla_.foco = Foco::EditL; break;
-    }
+    pantalla_.foco = FocoEn(campo);
 }
 
 void VentanaFalsa::Marcar(Opcion opcion)

@@ -30,21 +30,18 @@ struct Pantalla {
 
 void PrintTo(const Pantalla& pantalla, std::ostream* os);
 
-const char* Nombre(Campo campo);
-const char* Nombre(Etiqueta etiqueta);
-const char* Nombre(Opcion opcion);
-const char* Nombre(Foco foco);
-
 class VentanaFalsa : public VentanaEntrada {
 public:
     // As designed, before FormCreate: the status shows "[]", A and m checked.
     VentanaFalsa();
 
+    // The controller's two reads of the screen,
     std::string Texto(Campo campo) const override;
+    bool Marcado(Opcion opcion) const override;
+    // and its writes, each changing it.
     void PonerTexto(Campo campo, const std::string& texto) override;
     void PonerRotulo(Etiqueta etiqueta, const std::string& rotulo) override;
     void PonerPosicionBarra(int posicion) override;
-    bool Marcado(Opcion opcion) const override;
     void DarFoco(Foco destino) override;
     void Cerrar() override;
 

@@ -57,6 +57,23 @@ TEST_F(Disposicion, CadaControlEnSuSitio)
     EXPECT_EQ(lineaDeAyuda->geometry(), QRect(48, 456, lineaDeAyuda->sizeHint().width(), 13));
 }
 
+// The entry controller names the window's controls by the values of its
+// enums; the window finds each control by the value's name.
+TEST_F(Disposicion, CadaValorDelControladorNombraUnControlDeSuClase)
+{
+    for (const char* nombre : kNombresDeCampo)
+        Buscar<QLineEdit>(nombre);
+    for (const char* nombre : kNombresDeEtiqueta)
+        Buscar<QLabel>(nombre);
+    for (const char* nombre : kNombresDeOpcion)
+        Buscar<QRadioButton>(nombre);
+    for (const char* nombre : kNombresDeFoco) {
+        if (const QWidget* control = Buscar<QWidget>(nombre)) {
+            EXPECT_NE(control->focusPolicy(), Qt::NoFocus) << nombre;
+        }
+    }
+}
+
 TEST_F(Disposicion, LasOpcionesEstanEnSuGrupo)
 {
     EXPECT_EQ(Buscar<QWidget>("RadioButtonA")->parentWidget(), Buscar<QWidget>("GroupBox1"));

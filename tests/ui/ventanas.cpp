@@ -12,7 +12,7 @@
 void Ventanas::SetUp()
 {
     // The program gives its icon to every window (arranque.h).
-    QGuiApplication::setWindowIcon(LeerIcono(QStringLiteral(":/imagenes/brenmora.ico")));
+    QGuiApplication::setWindowIcon(LeerIcono(QString::fromLatin1(kIconoDelPrograma)));
     FormBrenmora = new TFormBrenmora;
     FormAcercaDe = new TFormAcercaDe;
     FormBrenmora->show();

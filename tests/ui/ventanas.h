@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <QTest>

@@ -1,0 +1,30 @@
+#include "montaje_de_ventana.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+#include "arbol_accesible.h"
+#include "aspecto_claro.h"
+#include "fuentes.h"
+#include "marco_en_wayland.h"
+
+void PrepararAntesDelFormulario()
+{
+    PrepararFuentes();
+    PrepararArbolAccesible();
+}
+
+void AjustarTrasElFormulario(QWidget* ventana)
+{
+    PonerAspectoClaro(ventana);
+    AjustarFuentes(ventana);
+    AdaptarAlMarcoDeWayland(ventana);
+}
+
+void Centrar(QWidget* ventana)
+{
+    ventana->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, ventana->size(),
+                                             QGuiApplication::primaryScreen()->availableGeometry()));
+}
