@@ -1,6 +1,6 @@
 // What ties the running program to its desktop entry, and Brenmora's own:
 // one id names the menu entry, the icons and the metainfo
-// (data/es.sorvani.Brenmora.*); the name is the entry's StartupWMClass.
+// (data/es.sorvani.brenmora.*); the name is the entry's StartupWMClass.
 #pragma once
 
 #include <QString>
@@ -14,5 +14,5 @@ struct Identidad
     QString icono;               // every window's icon, a resource path
 };
 
-inline const Identidad kBrenmora{QStringLiteral("Brenmora"), QStringLiteral("es.sorvani.Brenmora"),
+inline const Identidad kBrenmora{QStringLiteral("Brenmora"), QStringLiteral("es.sorvani.brenmora"),
                                  QString::fromLatin1(kIconoDelPrograma)};

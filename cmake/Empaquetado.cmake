@@ -25,7 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The software-centre description holds the homepage and the releases; the
 # package takes the homepage from it and must be its newest release.
-set(archivo_metainfo ${PROJECT_SOURCE_DIR}/data/es.sorvani.Brenmora.metainfo.xml)
+set(archivo_metainfo ${PROJECT_SOURCE_DIR}/data/es.sorvani.brenmora.metainfo.xml)
 set(changelog ${CMAKE_CURRENT_LIST_DIR}/debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${archivo_metainfo} ${changelog})
 file(READ ${archivo_metainfo} metainfo)

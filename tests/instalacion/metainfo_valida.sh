@@ -2,10 +2,7 @@
 # The software-centre description passes AppStream's validator at its
 # strictest level, without looking anything up on the network:
 #   metainfo_valida.sh APPSTREAMCLI METAINFO
-# Every issue fails the test, down to the pedantic ones, except this one:
-#   cid-contains-uppercase-letter: the id es.sorvani.Brenmora is also the
-#     name of the menu entry and of the icons, and the Wayland application
-#     id; desktop files name themselves in the D-Bus style, with capitals.
+# Every issue fails the test, down to the pedantic ones.
 set -euo pipefail
 readonly APPSTREAMCLI=$1 METAINFO=$2
 
@@ -14,7 +11,7 @@ salida=$("$APPSTREAMCLI" validate --pedantic --no-net --no-color "$METAINFO" 2>&
     exit 1
 }
 printf '%s\n' "$salida"
-problemas=$(grep -E '^[EWIP]: ' <<<"$salida" | grep -v ': cid-contains-uppercase-letter ' || true)
+problemas=$(grep -E '^[EWIP]: ' <<<"$salida" || true)
 if [ -n "$problemas" ]; then
     printf 'FALLO: the validator finds:\n%s\n' "$problemas" >&2
     exit 1

@@ -40,10 +40,10 @@ contenido=$(dpkg-deb --contents "$deb" | awk '{ print ($(NF - 1) == "->") ? $(NF
 for archivo in ./usr/bin/ProyectoBrenmora ./usr/bin/brenmora \
                ./usr/share/man/man1/ProyectoBrenmora.1.gz ./usr/share/man/es/man1/brenmora.1.gz \
                ./usr/share/doc/brenmora/copyright ./usr/share/doc/brenmora/changelog.gz \
-               ./usr/share/applications/es.sorvani.Brenmora.desktop \
-               ./usr/share/metainfo/es.sorvani.Brenmora.metainfo.xml \
-               ./usr/share/icons/hicolor/32x32/apps/es.sorvani.Brenmora.png \
-               ./usr/share/icons/hicolor/256x256/apps/es.sorvani.Brenmora.png; do
+               ./usr/share/applications/es.sorvani.brenmora.desktop \
+               ./usr/share/metainfo/es.sorvani.brenmora.metainfo.xml \
+               ./usr/share/icons/hicolor/32x32/apps/es.sorvani.brenmora.png \
+               ./usr/share/icons/hicolor/256x256/apps/es.sorvani.brenmora.png; do
     grep -qxF "$archivo" <<<"$contenido" || fallar "the package lacks $archivo"
 done
 depende=$(dpkg-deb --field "$deb" Depends)
@@ -58,7 +58,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$d
 mapfile -t archivos < <(dpkg -L "$PAQUETE")
 
 nota "starting the installed program from its menu entry"
-orden=$(sed -n 's/^Exec=//p' /usr/share/applications/es.sorvani.Brenmora.desktop)
+orden=$(sed -n 's/^Exec=//p' /usr/share/applications/es.sorvani.brenmora.desktop)
 [ "$(command -v "$orden")" = /usr/bin/ProyectoBrenmora ] || fallar "Exec=$orden does not start /usr/bin/ProyectoBrenmora"
 [ "$(readlink -f /usr/bin/brenmora)" = /usr/bin/ProyectoBrenmora ] || fallar "brenmora is not a link to ProyectoBrenmora"
 iniciar_escritorio

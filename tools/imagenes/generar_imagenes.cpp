@@ -1,7 +1,7 @@
 // Draws the program's pictures and writes them into the source tree:
 //   ui/imagenes/formula.jpg, banner.jpg, their 2x versions formula@2x.jpg and
 //     banner@2x.jpg, informacion.ico, enter.ico, brenmora.ico
-//   data/icons/hicolor/<N>x<N>/apps/es.sorvani.Brenmora.png
+//   data/icons/hicolor/<N>x<N>/apps/es.sorvani.brenmora.png
 // Usage: generar_imagenes <source folder>
 // Text is set in DejaVu Serif Condensed, upright and italic (Debian package
 // fonts-dejavu-extra), and DejaVu Sans Bold (fonts-dejavu-core).
@@ -501,7 +501,7 @@ void GenerarTodo(const QDir& fuentes)
     GuardarIco(carpeta.filePath(QStringLiteral("brenmora.ico")), icono);
 
     for (const int lado : {32, 48, 64, 128, 256})
-        GuardarPng(fuentes.filePath(QStringLiteral("data/icons/hicolor/%1x%1/apps/es.sorvani.Brenmora.png")
+        GuardarPng(fuentes.filePath(QStringLiteral("data/icons/hicolor/%1x%1/apps/es.sorvani.brenmora.png")
                                         .arg(lado)),
                    IconoVentana(lado, true));
 }
