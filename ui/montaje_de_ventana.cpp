@@ -5,8 +5,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include "apariencia_clara.h"
 #include "arbol_accesible.h"
-#include "aspecto_claro.h"
 #include "fuentes.h"
 #include "marco_en_wayland.h"
 
@@ -18,7 +18,7 @@ void PrepararAntesDelFormulario()
 
 void AjustarTrasElFormulario(QWidget* ventana)
 {
-    PonerAspectoClaro(ventana);
+    PonerAparienciaClara(ventana);
     AjustarFuentes(ventana);
     AdaptarAlMarcoDeWayland(ventana);
 }

@@ -1,7 +1,7 @@
 // The contrast of the texts against what they are drawn on, read from
 // pictures of the windows, with the desktop's palette light, dark and high
 // contrast. The windows keep their designed light palette on every desktop
-// (aspecto_claro.h), so every text keeps the contrast it has in the design.
+// (apariencia_clara.h), so every text keeps the contrast it has in the design.
 #include <cmath>
 
 #include <QGroupBox>
@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "aspecto_claro.h"
+#include "apariencia_clara.h"
 #include "ventanas.h"
 
 namespace {

@@ -22,4 +22,4 @@ QPalette PaletaClara();
 
 // Gives the window and every control in it the Fusion style and the light
 // palette; the colours its controls set themselves stay theirs.
-void PonerAspectoClaro(QWidget* ventana);
+void PonerAparienciaClara(QWidget* ventana);

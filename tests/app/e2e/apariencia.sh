@@ -5,7 +5,7 @@
 #           takes twice the pixels and draws its pictures and texts at 2x;
 #   oscuro  a dark desktop: qt6ct's darker colour scheme and the dark
 #           Adwaita style: the window keeps its light designed look.
-#   aspecto.sh PROGRAMA CAPTURA ARTEFACTOS CASO
+#   apariencia.sh PROGRAMA CAPTURA ARTEFACTOS CASO
 source "$(dirname "$0")/escritorio.sh"
 readonly PROGRAMA=$1 CAPTURA=$2 ARTEFACTOS=$3 CASO=$4
 mkdir -p "$ARTEFACTOS"
@@ -46,11 +46,11 @@ for valor in 100 100 1 1; do
 done
 barra_llena() { [ "$(color despues "$FIN_DE_LA_BARRA")" != "$vacia" ]; }
 esperar "$LIMITE" "a full progress bar" barra_llena
-capturar "$CAPTURA" "$principal" "$ARTEFACTOS/aspecto_$CASO.png"
+capturar "$CAPTURA" "$principal" "$ARTEFACTOS/apariencia_$CASO.png"
 # The window's face and the field's ground keep the designed light colours.
 colores=$(color colores "$CARA" "$CAMPO" | tr '\n' ' ')
 [ "$colores" = "#efefef #ffffff " ] || fallar "window face and field ground $colores, not #efefef #ffffff"
-nota "picture: $ARTEFACTOS/aspecto_$CASO.png"
+nota "picture: $ARTEFACTOS/apariencia_$CASO.png"
 
 xdotool key alt+s
 esperar_fin

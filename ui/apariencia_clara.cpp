@@ -1,4 +1,4 @@
-#include "aspecto_claro.h"
+#include "apariencia_clara.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -55,7 +55,7 @@ QPalette PaletaClara()
     return paleta;
 }
 
-void PonerAspectoClaro(QWidget* ventana)
+void PonerAparienciaClara(QWidget* ventana)
 {
     // A style is the control's own: its children do not inherit it.
     if (QStyle* fusion = Fusion()) {
