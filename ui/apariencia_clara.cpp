@@ -1,9 +1,15 @@
 #include "apariencia_clara.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QGroupBox>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace {
@@ -28,18 +34,52 @@ constexpr Papel kPapeles[] = {
     {QPalette::ToolTipText, 0xff000000, 0xff000000},  {QPalette::PlaceholderText, 0x80000000, 0x80000000},
 };
 
-// One Fusion style for every control, owned by the application; none when
-// the application's style is Fusion already.
-QStyle* Fusion()
+// Fusion draws a group box's frame from a picture in Qt's resources, and
+// reading it makes Qt load every image-format plugin it has (a third of a
+// megabyte of the program's memory). This frame is drawn instead, to the
+// picture's pixels: a line of 10 % black with rounded corners around a fill
+// of 1.3 % black, and a line of 3 % black just inside.
+class EstiloClaro : public QProxyStyle
 {
-    static QPointer<QStyle> fusion;
-    if (QApplication::style()->name() == QLatin1String("fusion"))
-        return nullptr;
-    if (!fusion) {
-        fusion = QStyleFactory::create(QStringLiteral("Fusion"));
-        fusion->setParent(qApp);
+public:
+    EstiloClaro() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* pintor,
+                       const QWidget* control) const override
+    {
+        if (elemento != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(elemento, opcion, pintor, control);
+            return;
+        }
+        // Fusion's frame starts a pixel below the title and a pixel in from the left.
+        constexpr int kMargenSuperior = 3;
+        const auto* grupo = qobject_cast<const QGroupBox*>(control);
+        int arriba = kMargenSuperior;
+        if (!grupo || grupo->isCheckable() || !grupo->title().isEmpty())
+            arriba += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, opcion, control),
+                               opcion->fontMetrics.height());
+        const QRectF marco = QRectF(opcion->rect.adjusted(1, arriba + 1, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5);
+        pintor->save();
+        pintor->setRenderHint(QPainter::Antialiasing);
+        pintor->setPen(QColor(0, 0, 0, 26));
+        pintor->setBrush(QColor(0, 0, 0, 3));
+        pintor->drawRoundedRect(marco, 2, 2);
+        pintor->setPen(QColor(0, 0, 0, 4));
+        pintor->setBrush(Qt::NoBrush);
+        pintor->drawRoundedRect(marco.adjusted(1, 1, -1, -1), 1, 1);
+        pintor->restore();
     }
-    return fusion;
+};
+
+// One style for every control, owned by the application.
+QStyle* Estilo()
+{
+    static QPointer<QStyle> estilo;
+    if (!estilo) {
+        estilo = new EstiloClaro;
+        estilo->setParent(qApp);
+    }
+    return estilo;
 }
 
 } // namespace
@@ -58,10 +98,9 @@ QPalette PaletaClara()
 void PonerAparienciaClara(QWidget* ventana)
 {
     // A style is the control's own: its children do not inherit it.
-    if (QStyle* fusion = Fusion()) {
-        ventana->setStyle(fusion);
-        for (QWidget* control : ventana->findChildren<QWidget*>())
-            control->setStyle(fusion);
-    }
+    QStyle* estilo = Estilo();
+    ventana->setStyle(estilo);
+    for (QWidget* control : ventana->findChildren<QWidget*>())
+        control->setStyle(estilo);
     ventana->setPalette(PaletaClara());
 }

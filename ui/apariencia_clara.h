@@ -20,6 +20,7 @@ class QWidget;
 
 QPalette PaletaClara();
 
-// Gives the window and every control in it the Fusion style and the light
-// palette; the colours its controls set themselves stay theirs.
+// Gives the window and every control in it the Fusion style, its group-box
+// frame drawn without a picture, and the light palette; the colours its
+// controls set themselves stay theirs.
 void PonerAparienciaClara(QWidget* ventana);
