@@ -51,6 +51,11 @@ void PrepararTahoma()
     }();
 }
 
+bool SigueLaEscala(const QFont& fuente)
+{
+    return fuente.family() == kMsSansSerif || fuente.family() == kTahoma;
+}
+
 // Regular text the form sets in MS Sans Serif is in one of its two faces by
 // now, and bold or italic text in the third.
 void ElegirCara(QWidget* control, qreal escala)
@@ -77,9 +82,14 @@ void ElegirCaras(QWidget* ventana, bool ajustarEtiquetas)
         if (control->testAttribute(Qt::WA_SetFont))
             ElegirCara(control, escala);
     }
+    // Only the faces that follow the scale change the widths the form
+    // stores; measuring the others would load their faces before the window
+    // is shown, for nothing.
     if (ajustarEtiquetas || escala != 1) {
-        for (QLabel* etiqueta : ventana->findChildren<QLabel*>())
-            AjustarAlTexto(etiqueta);
+        for (QLabel* etiqueta : ventana->findChildren<QLabel*>()) {
+            if (SigueLaEscala(etiqueta->font()))
+                AjustarAlTexto(etiqueta);
+        }
     }
 }
 

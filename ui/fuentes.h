@@ -23,5 +23,6 @@ void PrepararFuentes();
 // substitute for the scale of the window's screen, again whenever the window
 // moves to a screen of another scale. Controls that set no font of their
 // own follow the window. On a screen of scale 1 the labels keep the widths
-// the form stores; on any other every label is fitted to its text.
+// the form stores; on any other every label in a face that follows the
+// scale is fitted to its text.
 void AjustarFuentes(QWidget* ventana);
