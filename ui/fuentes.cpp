@@ -123,7 +123,6 @@ private:
 void PrepararFuentes()
 {
     [[maybe_unused]] static const bool preparadas = [] {
-        QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
         if (!Registrar(kMsSansSerifDeWine))
             QFont::insertSubstitution(kMsSansSerif, kSustitutoSinSerifa);
         return true;

@@ -1,15 +1,16 @@
 // The typefaces of the forms, and their sizes as pixel heights.
 //
 // The forms name MS Sans Serif and Comic Sans MS at 8 and 12 points, sizes
-// meant at 96 dpi. Substitutes, in this one place: Comic Sans MS is drawn
-// with Comic Neue. Regular MS Sans Serif text is drawn with Wine's bitmap
-// copy of it only where that copy is drawn at its own size, on a screen of
-// scale 1, where it has the old metrics (13-pixel lines at 8 points); on a
-// screen of any other scale with Wine's Tahoma, a scalable face of nearly
-// the same widths: Qt does not enlarge a bitmap face's glyphs, only the gaps
-// between them. Wine's copy has no bold or italic, nor has Wine's Tahoma a
-// bold that looks bold, so bold or italic MS Sans Serif text is drawn with
-// DejaVu Sans, and so is all of it where Wine's faces are missing.
+// meant at 96 dpi. Substitutes: Comic Sans MS is drawn with Comic Neue, the
+// name the build puts in the compiled forms in its place (ui/CMakeLists.txt);
+// the rest are chosen here. Regular MS Sans Serif text is drawn with Wine's
+// bitmap copy of it only where that copy is drawn at its own size, on a
+// screen of scale 1, where it has the old metrics (13-pixel lines at 8
+// points); on a screen of any other scale with Wine's Tahoma, a scalable face
+// of nearly the same widths: Qt does not enlarge a bitmap face's glyphs, only
+// the gaps between them. Wine's copy has no bold or italic, nor has Wine's
+// Tahoma a bold that looks bold, so bold or italic MS Sans Serif text is
+// drawn with DejaVu Sans, and so is all of it where Wine's faces are missing.
 #pragma once
 
 class QWidget;

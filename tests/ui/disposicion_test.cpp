@@ -124,7 +124,7 @@ struct CasoDeFuente
     int pixeles;
     bool negrita;
     bool cursiva;
-    const char* familia; // as the form names it
+    const char* familia; // as the compiled form names it
 };
 
 TEST_F(Disposicion, FuentesEnPixelesA96Ppp)
@@ -132,11 +132,11 @@ TEST_F(Disposicion, FuentesEnPixelesA96Ppp)
     // MS Sans Serif is drawn with its bitmap face at scale 1 only (fuentes.h).
     const QString sinSerifa = FormBrenmora->devicePixelRatioF() == 1 ? "MS Sans Serif" : "Tahoma";
     const CasoDeFuente casos[] = {
-        {"Label1", 16, true, false, "Comic Sans MS"},  {"Label4", 16, true, false, "Comic Sans MS"},
-        {"Label5", 16, true, false, "Comic Sans MS"},  {"LabelFuerzaN", 16, true, false, "Comic Sans MS"},
-        {"Label14", 16, true, false, "Comic Sans MS"}, {"Label7", 11, true, false, "Comic Sans MS"},
-        {"LabelFuerzaKgf", 11, true, false, "Comic Sans MS"}, {"EditI1", 16, true, false, "Comic Sans MS"},
-        {"EditL", 16, true, false, "Comic Sans MS"},   {"LabelBar", 11, false, false, "MS Sans Serif"},
+        {"Label1", 16, true, false, "Comic Neue"},  {"Label4", 16, true, false, "Comic Neue"},
+        {"Label5", 16, true, false, "Comic Neue"},  {"LabelFuerzaN", 16, true, false, "Comic Neue"},
+        {"Label14", 16, true, false, "Comic Neue"}, {"Label7", 11, true, false, "Comic Neue"},
+        {"LabelFuerzaKgf", 11, true, false, "Comic Neue"}, {"EditI1", 16, true, false, "Comic Neue"},
+        {"EditL", 16, true, false, "Comic Neue"},   {"LabelBar", 11, false, false, "MS Sans Serif"},
         {"Label6", 11, false, false, "MS Sans Serif"}, {"BSalir", 11, false, false, "MS Sans Serif"},
         {"RadioButtonKA", 11, false, false, "MS Sans Serif"},
         {"LabelAcercaDe", 11, false, true, "DejaVu Sans"}, // italic: drawn with the scalable substitute
