@@ -51,7 +51,8 @@ void PrepararTahoma()
     }();
 }
 
-bool SigueLaEscala(const QFont& fuente)
+// Text in MS Sans Serif's two faces, the ones chosen by the scale.
+bool EnUnaCaraDeMsSansSerif(const QFont& fuente)
 {
     return fuente.family() == kMsSansSerif || fuente.family() == kTahoma;
 }
@@ -61,7 +62,7 @@ bool SigueLaEscala(const QFont& fuente)
 void ElegirCara(QWidget* control, qreal escala)
 {
     QFont fuente = control->font();
-    if (fuente.family() != kMsSansSerif && fuente.family() != kTahoma)
+    if (!EnUnaCaraDeMsSansSerif(fuente))
         return;
     QString cara = kSustitutoSinSerifa;
     if (!fuente.bold() && !fuente.italic())
@@ -87,7 +88,7 @@ void ElegirCaras(QWidget* ventana, bool ajustarEtiquetas)
     // is shown, for nothing.
     if (ajustarEtiquetas || escala != 1) {
         for (QLabel* etiqueta : ventana->findChildren<QLabel*>()) {
-            if (SigueLaEscala(etiqueta->font()))
+            if (EnUnaCaraDeMsSansSerif(etiqueta->font()))
                 AjustarAlTexto(etiqueta);
         }
     }
