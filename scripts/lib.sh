@@ -38,8 +38,26 @@ install_packages() {
         return
     fi
     say "Installing Debian packages: ${missing[*]}"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    actualizar_listas
+    apt_get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# A fresh Debian machine runs unattended upgrades on its first boot: apt
+# waits up to a quarter of an hour for the dpkg lock instead of failing.
+apt_get() {
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 "$@"
+}
+
+# The package lists, tried a few times: a busy lock or a mirror that drops
+# the connection once should not end the set-up.
+actualizar_listas() {
+    local intento
+    for intento in 1 2 3 4; do
+        apt_get update -q && return 0
+        say "apt-get update failed (attempt $intento); trying again in 30 s"
+        sleep 30
+    done
+    apt_get update -q
 }
 
 # The locales the separator tests switch to.

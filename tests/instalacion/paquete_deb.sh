@@ -5,7 +5,7 @@
 # any dependency that is missing), starts the installed program from the
 # menu entry's Exec line on a private display and checks that its window
 # appears and that it ends with exit code 0, then purges the package and
-# checks that none of its files is left. It changes the machine, so it runs
+# checks that none of its files is left. Both wait for the dpkg lock. It changes the machine, so it runs
 # only as root (CI runs on a throwaway machine) and skips otherwise.
 
 readonly SALTADO=77
@@ -24,9 +24,12 @@ source "$(dirname "$0")/../app/e2e/escritorio.sh"
 
 readonly CARPETA=$1
 instalado=0
+# Another apt or dpkg may hold the lock (a fresh machine's unattended
+# upgrades): apt waits for it rather than failing.
+apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 "$@"; }
 quitar_paquete() {
     [ "$instalado" = 1 ] || return 0
-    DEBIAN_FRONTEND=noninteractive dpkg --purge "$PAQUETE" >"$TEMPORAL/purga.log" 2>&1 || return 1
+    apt_get purge -y -q "$PAQUETE" >"$TEMPORAL/purga.log" 2>&1 || return 1
     instalado=0
 }
 trap 'quitar_paquete; terminar_escritorio' EXIT
@@ -53,7 +56,7 @@ done
 
 nota "installing $(basename "$deb")"
 instalado=1
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" \
+apt_get install -y -q --no-install-recommends "$deb" \
     >"$TEMPORAL/instalacion.log" 2>&1 || fallar "apt-get install failed: $(tail -n 20 "$TEMPORAL/instalacion.log")"
 mapfile -t archivos < <(dpkg -L "$PAQUETE")
 
@@ -69,7 +72,7 @@ esperar_fin
 exigir_salida_cero "closing the installed program"
 
 nota "purging the package"
-quitar_paquete || fallar "dpkg --purge failed: $(cat "$TEMPORAL/purga.log")"
+quitar_paquete || fallar "apt-get purge failed: $(cat "$TEMPORAL/purga.log")"
 for archivo in "${archivos[@]}"; do
     if [ -e "$archivo" ] && [ ! -d "$archivo" ]; then
         fallar "$archivo is still there after the purge"
