@@ -60,15 +60,28 @@ actualizar_listas() {
     apt_get update -q
 }
 
-# The locales the separator tests switch to.
+# The locales the separator tests switch to, kept in /etc/locale.gen: Debian
+# runs locale-gen whenever libc or locales is installed or upgraded, and it
+# removes every locale that file does not list. Run after install_packages,
+# which brings the locales package.
 ensure_locales() {
-    local name
-    for name in de_DE fr_FR es_ES; do
-        if ! locale -a 2>/dev/null | grep -qx "$name.utf8"; then
-            say "Generating locale $name.UTF-8"
-            as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
+    local name faltan=0
+    for name in de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8; do
+        if ! grep -qx "$name UTF-8" /etc/locale.gen 2>/dev/null; then
+            say "Adding $name to /etc/locale.gen"
+            if grep -qx "# *$name UTF-8" /etc/locale.gen 2>/dev/null; then
+                as_root sed -i "s/^# *$name UTF-8\$/$name UTF-8/" /etc/locale.gen
+            else
+                echo "$name UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+            fi
+            faltan=1
         fi
+        locale -a 2>/dev/null | grep -qx "${name%.UTF-8}.utf8" || faltan=1
     done
+    if [ "$faltan" = 1 ]; then
+        say "Generating the locales of /etc/locale.gen"
+        as_root locale-gen
+    fi
 }
 
 # configure_and_build BUILD_DIR [CMAKE_ARGS...]

@@ -1,8 +1,6 @@
 // A locale change announced to the application reads the separators again:
 // the next echo follows the new region, while texts already on screen stay.
 #include <cstdlib>
-#include <optional>
-#include <string>
 
 #include <QApplication>
 #include <QEvent>
@@ -15,15 +13,17 @@
 #include "cambio_de_region.h"
 #include "crear_ventana.h"
 #include "numeros.h"
+#include "region_de_prueba.h"
+#include "separadores_de_prueba.h"
 
 namespace {
 
+// Each test starts in C.UTF-8; the locale variables and the separators are
+// restored afterwards.
 class CambioDeRegionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* valor = std::getenv("LC_ALL");
-        lcAll_ = valor ? std::optional<std::string>(valor) : std::nullopt;
         setenv("LC_ALL", "C.UTF-8", 1);
         LeerSeparadores();
         qApp->installEventFilter(&cambioDeRegion_);
@@ -32,11 +32,6 @@ protected:
     void TearDown() override
     {
         DestruirVentana(FormBrenmora);
-        if (lcAll_)
-            setenv("LC_ALL", lcAll_->c_str(), 1);
-        else
-            unsetenv("LC_ALL");
-        LeerSeparadores();
     }
     static QLineEdit* Campo(const char* nombre) { return FormBrenmora->findChild<QLineEdit*>(nombre); }
     static void Confirmar(const char* nombre, const char* texto)
@@ -48,7 +43,8 @@ protected:
     }
 
 private:
-    std::optional<std::string> lcAll_;
+    RegionDePrueba region_;
+    SeparadoresDePrueba separadores_;
     CambioDeRegion cambioDeRegion_;
 };
 
@@ -57,6 +53,7 @@ TEST_F(CambioDeRegionTest, LaSiguienteCifraSigueALaRegionNueva)
     Confirmar("EditI1", "1.5");
     ASSERT_EQ(Campo("EditI1")->text(), QStringLiteral("1.5 A"));
 
+    ASSERT_TRUE(RegionDePrueba::Instalada("de_DE.UTF-8"));
     setenv("LC_ALL", "de_DE.UTF-8", 1);
     QEvent cambio(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &cambio);
@@ -68,6 +65,7 @@ TEST_F(CambioDeRegionTest, LaSiguienteCifraSigueALaRegionNueva)
 
 TEST_F(CambioDeRegionTest, OtrosEventosNoLeenLosSeparadores)
 {
+    ASSERT_TRUE(RegionDePrueba::Instalada("de_DE.UTF-8"));
     setenv("LC_ALL", "de_DE.UTF-8", 1);
     QEvent otro(QEvent::LanguageChange);
     QCoreApplication::sendEvent(qApp, &otro);
