@@ -46,9 +46,6 @@ esperar() {
     done
 }
 
-hay_gestor_de_ventanas() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
 
 # primera_linea PID ARCHIVO REGISTRO QUE: waits for the first line that the
 # server QUE, started as PID, writes to ARCHIVO (its display or address),
@@ -99,9 +96,16 @@ iniciar_escritorio() {
     # virtual keyboard. Done before openbox grabs its keys; done later, on
     # some machines openbox missed the first Alt+F4.
     xdotool key shift
-    openbox >"$TEMPORAL/openbox.log" 2>&1 &
+    # Openbox runs its start-up command once it manages the screen; the
+    # property it sets on the root window comes earlier, and a window mapped
+    # in between was sometimes never listed.
+    openbox --startup "touch '$TEMPORAL/openbox_listo'" >"$TEMPORAL/openbox.log" 2>&1 &
     OPENBOX_PID=$!
-    esperar "$LIMITE" "window manager" hay_gestor_de_ventanas
+    openbox_listo() {
+        kill -0 "$OPENBOX_PID" 2>/dev/null || fallar "openbox did not start: $(tail -n 3 "$TEMPORAL/openbox.log")"
+        [ -e "$TEMPORAL/openbox_listo" ]
+    }
+    esperar "$LIMITE" "window manager" openbox_listo
 }
 
 # A Wayland desktop: Weston nested in a private Xvfb display, drawing in
@@ -238,11 +242,21 @@ geometria() {
                              /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
 }
 
+# mover_puntero X Y: moves the pointer to a point of the screen and checks
+# that it is there, wherever it started.
+mover_puntero() {
+    local donde
+    xdotool mousemove --sync "$1" "$2"
+    donde=$(xdotool getmouselocation | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/p')
+    [ "$donde" = "$1 $2" ] || fallar "the pointer is at ${donde:-nowhere}, not at $1 $2"
+}
+
 # clic VENTANA X Y: a left click at a point of the window's client area.
 clic() {
     local x y ancho alto
     read -r x y ancho alto < <(geometria "$1")
-    xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
+    mover_puntero $((x + $2)) $((y + $3))
+    xdotool click 1
 }
 
 # clic_en_caja_de_cierre VENTANA: a click on the close box of the window's
@@ -253,7 +267,8 @@ clic_en_caja_de_cierre() {
     read -r x y ancho alto < <(geometria "$1")
     read -r izquierdo derecho arriba abajo < <(propiedad "$1" _NET_FRAME_EXTENTS | tr -d ,)
     [ -n "$arriba" ] || fallar "window $1 has no frame"
-    xdotool mousemove --sync $((x + ancho + derecho - 12)) $((y - arriba / 2)) click 1
+    mover_puntero $((x + ancho + derecho - 12)) $((y - arriba / 2))
+    xdotool click 1
 }
 
 # capturar CAPTURA VENTANA ARCHIVO [X,Y ...]: saves a picture of the window
