@@ -5,6 +5,7 @@
 # picture's press action is then closed, and the program ends with exit code 0.
 #   arbol_accesible.sh PROGRAMA
 source "$(dirname "$0")/escritorio.sh"
+source "$(dirname "$0")/accesibilidad.sh"
 readonly PROGRAMA=$1
 
 iniciar_escritorio

@@ -1,7 +1,8 @@
 # The desktop of the end-to-end tests: a private Xvfb display with the
-# openbox window manager and a private session bus, the program under test
-# started on it, and bounded
-# waits for windows and for the end of a process. Sourced, not run.
+# openbox window manager and a private session bus (or Weston nested in
+# Xvfb), the program under test started on it, and bounded waits for windows
+# and for the end of a process. Sourced, not run; the assistive technologies
+# are in accesibilidad.sh.
 #
 # Every wait polls with a generous bound, so that a loaded machine only makes
 # a test slower, never wrong. Only processes started here are ever signalled.
@@ -21,9 +22,15 @@ WESTON_PID=""
 BUS_PID=""
 PROGRAMA_PID=""
 
+# What a test adds to its session, ended before the desktop: the names of
+# functions that end it (accesibilidad.sh adds its own).
+AL_TERMINAR=()
+
 terminar_escritorio() {
-    local pid
-    terminar_accesibilidad
+    local pid fin
+    for fin in "${AL_TERMINAR[@]}"; do
+        "$fin"
+    done
     for pid in $PROGRAMA_PID $OPENBOX_PID $WESTON_PID $BUS_PID $XVFB_PID; do
         kill -TERM "$pid" 2>/dev/null || true
     done
@@ -277,135 +284,4 @@ capturar() {
     local captura=$1
     shift
     "$captura" "$@" 2>"$TEMPORAL/captura.log" || fallar "no picture of window $2: $(cat "$TEMPORAL/captura.log")"
-}
-
-# --- Assistive technologies ------------------------------------------------
-
-ORCA_PID=""
-TERMINAL_DE_ORCA_PID=""
-BUSES_DE_ACCESIBILIDAD_PIDS=""
-
-# Starts AT-SPI's accessibility bus and its registry on the session bus, as a
-# desktop with assistive technologies has them, and has Qt programs started
-# afterwards expose their windows on it.
-iniciar_accesibilidad() {
-    local bus
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$TEMPORAL/at-spi-bus.log" 2>&1 &
-    BUSES_DE_ACCESIBILIDAD_PIDS="$! $BUSES_DE_ACCESIBILIDAD_PIDS"
-    esperar "$LIMITE" "accessibility bus" tiene_dueno --session org.a11y.Bus
-    bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)
-    /usr/libexec/at-spi2-registryd >"$TEMPORAL/at-spi-registro.log" 2>&1 &
-    BUSES_DE_ACCESIBILIDAD_PIDS="$! $BUSES_DE_ACCESIBILIDAD_PIDS"
-    esperar "$LIMITE" "accessibility registry" tiene_dueno --bus="${bus// /}" org.a11y.atspi.Registry
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-}
-
-# tiene_dueno BUS NOMBRE: whether a process holds the name on the bus. Asked
-# by its name instead, D-Bus would start another one by activation.
-tiene_dueno() {
-    dbus-send "$1" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.GetNameOwner "string:$2" >/dev/null 2>&1
-}
-
-# Orca checks that it is the only Orca of its user on the machine, and gives
-# up if not; another one may be running another test.
-hay_otro_orca() { pgrep -u "$(id -u)" -x orca >/dev/null; }
-
-# iniciar_lector_de_pantalla SALTADO: starts Orca on the accessibility bus,
-# with no user settings (the private HOME) and English messages, and waits
-# until it says "Screen reader on.". Orca speaks to no synthesizer: what it
-# would say are the "SPEECH OUTPUT" lines of its debug output, kept in HABLA.
-# It writes that output to a terminal, which has it write each line at once
-# rather than in blocks. If another Orca of this user keeps running for
-# LIMITE seconds, the test ends with the exit code SALTADO.
-iniciar_lector_de_pantalla() {
-    local saltado=$1 hasta=$((SECONDS + LIMITE))
-    HABLA=$TEMPORAL/habla.txt
-    until [ -n "$ORCA_PID" ]; do
-        if hay_otro_orca; then
-            [ "$SECONDS" -lt "$hasta" ] || { nota "skipped: another Orca of this user ran for ${LIMITE}s"; exit "$saltado"; }
-            sleep "$PAUSA"
-            continue
-        fi
-        rm -f "$TEMPORAL/orca.pid" "$HABLA"
-        # SPEECHD_CMD: no speech server is started, so none outlives the test.
-        ORCA_PID_EN="$TEMPORAL/orca.pid" LC_ALL=C.UTF-8 SPEECHD_CMD=/bin/false \
-            script -q -f -e -c 'echo $$ >"$ORCA_PID_EN"; exec orca -e speech --debug-file /dev/tty' \
-            "$HABLA" </dev/null >/dev/null 2>&1 &
-        TERMINAL_DE_ORCA_PID=$!
-        until grep -aqF "SPEECH OUTPUT: 'Screen reader on." "$HABLA" 2>/dev/null; do
-            if ! proceso_vivo "$TERMINAL_DE_ORCA_PID"; then
-                # Another Orca started in between: wait for it again.
-                grep -aq 'Another screen reader process' "$HABLA" 2>/dev/null ||
-                    fallar "Orca ended at start: $(tail -n 5 "$HABLA" 2>/dev/null)"
-                wait "$TERMINAL_DE_ORCA_PID" || true
-                continue 2
-            fi
-            [ "$SECONDS" -lt "$hasta" ] || fallar "Orca said nothing within ${LIMITE}s"
-            sleep "$PAUSA"
-        done
-        ORCA_PID=$(cat "$TEMPORAL/orca.pid")
-    done
-    marcar_habla
-}
-
-# Ends Orca, which takes about three seconds; one that takes more than ten
-# is killed. Its terminal ends with it and reaps it; the terminal is not
-# signalled itself, so that Orca never outlives it.
-terminar_lector_de_pantalla() {
-    local hasta=$((SECONDS + 10))
-    [ -n "$ORCA_PID" ] || return 0
-    kill -TERM "$ORCA_PID" 2>/dev/null || true
-    while proceso_vivo "$TERMINAL_DE_ORCA_PID" && [ "$SECONDS" -lt "$hasta" ]; do
-        sleep "$PAUSA"
-    done
-    proceso_vivo "$TERMINAL_DE_ORCA_PID" && kill -KILL "$ORCA_PID" 2>/dev/null
-    wait "$TERMINAL_DE_ORCA_PID" 2>/dev/null || true
-    ORCA_PID=""
-}
-
-# Ends Orca, then the accessibility buses, each before the next, so that none
-# is left waiting on another.
-terminar_accesibilidad() {
-    local pid
-    terminar_lector_de_pantalla
-    for pid in $BUSES_DE_ACCESIBILIDAD_PIDS; do
-        kill -TERM "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    BUSES_DE_ACCESIBILIDAD_PIDS=""
-}
-
-# What Orca has said since the mark, one utterance a line. In the debug
-# output each follows "SPEECH OUTPUT: " in quotes, then Orca's voice settings.
-habla() {
-    grep -a 'SPEECH OUTPUT: ' "$HABLA" | tail -n +"$((MARCA + 1))" |
-        sed -E -e 's/\r$//' -e "s/^.*SPEECH OUTPUT: '//" -e "s/' ?\[?\{'.*$//"
-}
-
-# Sets the mark: habla and esperar_habla see only what Orca says after it.
-marcar_habla() { MARCA=$(grep -ac 'SPEECH OUTPUT: ' "$HABLA" || true); }
-
-# esperar_habla QUE FRASE...: waits until Orca has said each FRASE, a whole
-# utterance, since the mark and in that order; fails naming QUE and showing
-# what it said.
-esperar_habla() {
-    local que=$1 hasta=$((SECONDS + LIMITE))
-    shift
-    until habla | dicho_en_orden "$@"; do
-        [ "$SECONDS" -lt "$hasta" ] || fallar "Orca did not say what it should $que within ${LIMITE}s.
-It should say, in this order:$(printf '\n  %s' "$@")
-It said:$(habla | sed 's/^/  /' | sed '1s/^/\n/')"
-        sleep "$PAUSA"
-    done
-}
-
-# Reads utterances; true when the arguments come among them in their order.
-dicho_en_orden() {
-    local linea
-    while [ $# -gt 0 ] && IFS= read -r linea; do
-        [ "$linea" = "$1" ] && shift
-    done
-    cat >/dev/null
-    [ $# -eq 0 ]
 }

@@ -9,6 +9,7 @@
 # skipped with exit code 77.
 #   lector_de_pantalla.sh PROGRAMA ARTEFACTOS
 source "$(dirname "$0")/escritorio.sh"
+source "$(dirname "$0")/accesibilidad.sh"
 readonly PROGRAMA=$1 ARTEFACTOS=$2
 readonly SALTADO=77
 mkdir -p "$ARTEFACTOS"
