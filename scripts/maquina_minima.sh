@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The README's test command on a fresh minimal Debian 12, as a new user
+# would meet it: a machine made with debootstrap (minbase) from this
+# machine's own Debian mirror, a clean clone of one commit with ../shared
+# beside it, and `CI=true bash .ci/run` run inside as root. The test
+# artefacts (ctest logs, Testing/, screenshots) and the whole output are
+# copied out before the machine is removed. Exits with the run's status.
+#   scripts/maquina_minima.sh [COMMIT [ARTEFACTOS]]
+# COMMIT: HEAD unless given. ARTEFACTOS: /var/tmp/brenmora-maquina-minima-
+# DATE unless given. Runs as root; needs about 6 GB under MAQUINAS (default
+# /var/tmp) and takes about 40 minutes on two cores. Not part of the tests.
+set -euo pipefail
+
+REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+readonly COMPARTIDO=$REPO/../shared
+COMMIT=$(git -C "$REPO" rev-parse --verify "${1:-HEAD}^{commit}")
+readonly ARTEFACTOS=${2:-/var/tmp/brenmora-maquina-minima-$(date -u +%Y%m%dT%H%M%S)}
+readonly DENTRO=/root/brenmora-prueba   # the clone and shared/ inside the machine
+
+say() { printf '\n== %s\n' "$*"; }
+die() { printf 'error: %s\n' "$*" >&2; exit 1; }
+
+[ "$(id -u)" -eq 0 ] || die "making a machine with debootstrap needs root"
+[ -d "$COMPARTIDO" ] || die "no $COMPARTIDO beside the project"
+
+# The Debian mirror and the security mirror this machine's apt uses, from
+# one-line (sources.list) and deb822 (*.sources) files alike.
+fuentes() {
+    local archivo
+    for archivo in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+        [ -f "$archivo" ] || continue
+        awk '
+            /^[[:space:]]*#/ { next }
+            $1 == "deb" { i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ } print $i, $(i + 1); next }
+            /^URIs:/ { uris = $2 } /^Suites:/ { for (j = 2; j <= NF; j++) suites[++n] = $j }
+            /^Types:/ && /deb( |$)/ { deb = 1 }
+            /^[[:space:]]*$/ { if (deb) for (j = 1; j <= n; j++) print uris, suites[j]; deb = 0; n = 0 }
+            END { if (deb) for (j = 1; j <= n; j++) print uris, suites[j] }
+        ' "$archivo"
+    done
+}
+ESPEJO=$(fuentes | awk '$2 == "bookworm" && !visto { print $1; visto = 1 }')
+SEGURIDAD=$(fuentes | awk '$2 == "bookworm-security" && !visto { print $1; visto = 1 }')
+[ -n "$ESPEJO" ] || die "no Debian 12 (bookworm) mirror in /etc/apt/sources.list*"
+SEGURIDAD=${SEGURIDAD:-http://deb.debian.org/debian-security}
+
+if ! command -v debootstrap >/dev/null; then
+    say "Installing debootstrap"
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends debootstrap
+fi
+
+mkdir -p "${MAQUINAS:-/var/tmp}"
+MAQUINA=$(mktemp -d "${MAQUINAS:-/var/tmp}/brenmora-maquina.XXXXXX")
+MONTADOS=()
+
+montar() {
+    mount "$@"
+    MONTADOS=("${@: -1}" "${MONTADOS[@]}")
+}
+
+# Ends what still runs inside the machine, unmounts it and removes it. Only
+# processes whose root is this machine are signalled.
+quitar_maquina() {
+    local proceso punto senal
+    for senal in TERM KILL; do
+        for proceso in /proc/[0-9]*; do
+            [ "$(readlink "$proceso/root" 2>/dev/null)" = "$MAQUINA" ] && kill "-$senal" "${proceso#/proc/}" 2>/dev/null
+        done
+        sleep 2
+    done
+    for punto in "${MONTADOS[@]}"; do
+        umount -R "$punto" 2>/dev/null || umount -R -l "$punto" || true
+    done
+    if grep -qF " $MAQUINA" /proc/mounts; then
+        printf 'error: %s still has mounts; not removed\n' "$MAQUINA" >&2
+        return
+    fi
+    rm -rf --one-file-system "$MAQUINA"
+}
+trap quitar_maquina EXIT
+trap 'exit 130' INT TERM HUP
+
+inicio=$SECONDS
+say "A minimal Debian 12 from $ESPEJO in $MAQUINA"
+debootstrap --variant=minbase bookworm "$MAQUINA" "$ESPEJO" >"$MAQUINA.debootstrap.log" 2>&1 ||
+    die "debootstrap failed: $(tail -n 5 "$MAQUINA.debootstrap.log")"
+rm -f "$MAQUINA.debootstrap.log"
+rm -f "$MAQUINA/etc/apt/sources.list"
+cat >"$MAQUINA/etc/apt/sources.list.d/debian.sources" <<EOF
+Types: deb
+URIs: $ESPEJO
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb
+URIs: $SEGURIDAD
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+# What an installed system has and a bare debootstrap lacks: its own
+# machine id, and no services started by packages (there is no init).
+tr -d - </proc/sys/kernel/random/uuid >"$MAQUINA/etc/machine-id"
+printf '#!/bin/sh\nexit 101\n' >"$MAQUINA/usr/sbin/policy-rc.d"
+chmod 755 "$MAQUINA/usr/sbin/policy-rc.d"
+cp /etc/resolv.conf "$MAQUINA/etc/resolv.conf"
+
+say "The clone of $COMMIT and shared/ in $DENTRO"
+mkdir -p "$MAQUINA$DENTRO"
+git clone -q --no-local "$REPO" "$MAQUINA$DENTRO/brenmora"
+git -C "$MAQUINA$DENTRO/brenmora" checkout -q --detach "$COMMIT"
+cp -a "$COMPARTIDO" "$MAQUINA$DENTRO/shared"
+
+# /dev with its pts and shm, as a slave: nothing mounted or unmounted
+# inside reaches this machine's own /dev.
+montar -t proc proc "$MAQUINA/proc"
+montar -t sysfs sysfs "$MAQUINA/sys"
+montar --rbind /dev "$MAQUINA/dev"
+mount --make-rslave "$MAQUINA/dev"
+montar -t tmpfs tmpfs "$MAQUINA/run"
+
+say "CI=true bash .ci/run inside the machine (log: $ARTEFACTOS/ci.log)"
+mkdir -p "$ARTEFACTOS"
+estado=0
+chroot "$MAQUINA" /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin CI=true \
+    /bin/bash -c "cd $DENTRO/brenmora && bash .ci/run" </dev/null >"$ARTEFACTOS/ci.log" 2>&1 || estado=$?
+
+say "Copying the test artefacts to $ARTEFACTOS"
+(
+    cd "$MAQUINA$DENTRO/brenmora"
+    find . -maxdepth 1 -name 'build*' -type d -print0 | while IFS= read -r -d '' construccion; do
+        find "$construccion" \( -name Testing -o -name e2e-artefactos -o -name paquete \) -prune -o -name '*.png' -print0 |
+            xargs -0 -r cp --parents -t "$ARTEFACTOS"
+        find "$construccion" \( -name Testing -o -name e2e-artefactos \) -type d -prune -print0 |
+            xargs -0 -r cp -a --parents -t "$ARTEFACTOS"
+    done
+)
+say "Result: exit status $estado after $(( (SECONDS - inicio) / 60 )) min $(( (SECONDS - inicio) % 60 )) s"
+exit "$estado"
