@@ -11,6 +11,7 @@
 #include "lectura_de_imagenes.h"
 #include "modo_flotante.h"
 #include "numeros.h"
+#include "teclas_en_orden.h"
 #include "titulo.h"
 #include "traducciones_de_qt.h"
 
@@ -18,6 +19,7 @@ int Arrancar(int& argc, char** argv, const Identidad& identidad, const CreacionD
 {
     EstablecerModoFlotante();
     LeerSeparadores();
+    PedirTeclasEnOrden();
 
     // The name goes before the application object: the X11 window class is
     // fixed when the first window is made. No display name is set, since Qt

@@ -1,6 +1,7 @@
 // The program's start-up, run and end, in this order:
 //   1. the floating-point mode (EstablecerModoFlotante) and the separators
-//      of the user's region (LeerSeparadores), before anything else;
+//      of the user's region (LeerSeparadores), before anything else, and
+//      keys kept in their order under IBus (teclas_en_orden.h);
 //   2. the application object with the program's identity, Qt's own texts
 //      in the user's language (traducciones_de_qt.h), the title made from
 //      the executable's name (the error box's caption) and the watch on

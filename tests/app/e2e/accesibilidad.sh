@@ -132,3 +132,32 @@ dicho_en_orden() {
     cat >/dev/null
     [ $# -eq 0 ]
 }
+
+# The values the main window shows, read over AT-SPI (textos_de_la_ventana.py):
+# each field's text and each result's, one a line after its label.
+valores_de_la_ventana() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/textos_de_la_ventana.py" "$PROGRAMA_PID"
+}
+
+# What the window shows after the typical calculation, 100, 100, 1 and 1.
+readonly VALORES_DEL_CALCULO_TIPICO="Intensidad (I1) [A]: 100 A
+Intensidad (I2) [A]: 100 A
+Separación (d) [m]: 1 m
+Longitud (m) [m]: 1 m
+Fuerza (F) [N]: 0.00 N
+Fuerza (F) [Kgf]: 2.04E-04 Kgf"
+
+# esperar_valores QUE VALORES: waits until the window shows exactly VALORES
+# (as valores_de_la_ventana prints them); fails naming QUE and showing what
+# it shows.
+esperar_valores() {
+    local que=$1 esperados=$2 vistos hasta=$((SECONDS + LIMITE))
+    until vistos=$(valores_de_la_ventana) && [ "$vistos" = "$esperados" ]; do
+        [ "$SECONDS" -lt "$hasta" ] || fallar "the window does not show the values $que within ${LIMITE}s.
+It shows:
+$vistos
+It should show:
+$esperados"
+        sleep "$PAUSA"
+    done
+}
