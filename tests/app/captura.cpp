@@ -3,9 +3,11 @@
 // with --buscar, the first point of the given colour, row by row, outside
 // the rectangle FUERA if one is given, as "X Y LARGO", LARGO being how many
 // pixels of that colour run to the right from it (exit code 1 if there is
-// no such point).
+// no such point); or, with --recorte, a picture of only that rectangle of
+// the window.
 //   captura VENTANA ARCHIVO.png [X,Y ...]
 //   captura --buscar '#rrggbb' VENTANA ARCHIVO.png [X,Y,ANCHO,ALTO]
+//   captura --recorte X,Y,ANCHO,ALTO VENTANA ARCHIVO.png
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -25,8 +27,16 @@ int main(int argc, char* argv[])
         buscado = QColor::fromString(argumentos.value(2));
         argumentos.remove(1, 2);
     }
-    if (argumentos.size() < 3 || (buscado.isValid() && argumentos.size() > 4)) {
-        error << "uso: captura VENTANA ARCHIVO.png [X,Y ...] | captura --buscar '#rrggbb' VENTANA ARCHIVO.png [X,Y,ANCHO,ALTO]\n";
+    QStringList recorte = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("-1")};
+    const bool recortada = argumentos.value(1) == QLatin1String("--recorte");
+    if (recortada) {
+        recorte = argumentos.value(2).split(u',');
+        argumentos.remove(1, 2);
+    }
+    if (argumentos.size() < 3 || (buscado.isValid() && argumentos.size() > 4) || recorte.size() != 4
+        || (recortada && argumentos.size() > 3)) {
+        error << "uso: captura VENTANA ARCHIVO.png [X,Y ...] | captura --buscar '#rrggbb' VENTANA ARCHIVO.png [X,Y,ANCHO,ALTO]"
+                 " | captura --recorte X,Y,ANCHO,ALTO VENTANA ARCHIVO.png\n";
         return 2;
     }
     bool valida = false;
@@ -35,7 +45,10 @@ int main(int argc, char* argv[])
         error << "not a window id: " << argumentos.at(1) << '\n';
         return 2;
     }
-    const QImage imagen = QGuiApplication::primaryScreen()->grabWindow(ventana).toImage();
+    const QImage imagen = QGuiApplication::primaryScreen()
+                              ->grabWindow(ventana, recorte[0].toInt(), recorte[1].toInt(), recorte[2].toInt(),
+                                           recorte[3].toInt())
+                              .toImage();
     if (imagen.isNull() || !imagen.save(argumentos.at(2), "PNG")) {
         error << "could not grab window " << argumentos.at(1) << " into " << argumentos.at(2) << '\n';
         return 1;

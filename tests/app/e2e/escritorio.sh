@@ -120,16 +120,42 @@ iniciar_escritorio() {
 # none for a Qt program either. Start the program with "${EN_WAYLAND[@]}"
 # before it, so that it sees Weston and no X display; pointer and keys go to
 # the Xvfb display, and pictures come from its root window (raiz).
+#   iniciar_weston con_metodo|sin_metodo
+# con_metodo: Weston's default input method, its on-screen keyboard, which
+# it starts for the first text field; sin_metodo: no input method.
+readonly ANCHO_DE_WESTON=1024 ALTO_DE_WESTON=768
 iniciar_weston() {
     iniciar_xvfb
-    weston --backend=x11-backend.so --use-pixman --socket=brenmora --width=1024 --height=768 \
-        --idle-time=0 >"$TEMPORAL/weston.log" 2>&1 &
+    case $1 in
+        con_metodo) : >"$TEMPORAL/weston.ini" ;;
+        sin_metodo) printf '[input-method]\npath=\n' >"$TEMPORAL/weston.ini" ;;
+        *) fallar "unknown input method choice: $1" ;;
+    esac
+    weston --config="$TEMPORAL/weston.ini" --backend=x11-backend.so --use-pixman --socket=brenmora \
+        --width="$ANCHO_DE_WESTON" --height="$ALTO_DE_WESTON" --idle-time=0 >"$TEMPORAL/weston.log" 2>&1 &
     WESTON_PID=$!
     weston_listo() {
         kill -0 "$WESTON_PID" 2>/dev/null || fallar "weston did not start: $(tail -n 3 "$TEMPORAL/weston.log")"
         [ -S "$XDG_RUNTIME_DIR/brenmora" ]
     }
     esperar "$LIMITE" "weston" weston_listo
+    metodo_de_entrada() { pgrep -P "$WESTON_PID" -x weston-keyboard >/dev/null; }
+    if [ "$1" = con_metodo ]; then
+        esperar "$LIMITE" "Weston's input method (weston-keyboard)" metodo_de_entrada
+    elif metodo_de_entrada; then
+        fallar "Weston started an input method though none is configured"
+    fi
+    aparcar_puntero_de_weston
+}
+
+# Weston's X11 backend turns the X pointer's moves into relative moves of
+# its own pointer, which starts where it likes (the corner on one machine,
+# the middle on another). Pushed to the far corner of its output and then
+# to the top-left one, it is held there by the output's edge where the X
+# pointer is, and from then on both agree.
+aparcar_puntero_de_weston() {
+    mover_puntero $((ANCHO_DE_WESTON - 1)) $((ALTO_DE_WESTON - 1))
+    mover_puntero 0 0
 }
 EN_WAYLAND=(env -u DISPLAY WAYLAND_DISPLAY=brenmora)
 raiz() { xwininfo -root | awk '/Window id/ { print $4 }'; }

@@ -3,12 +3,15 @@
 # that Qt draws the windows' own. Its maximise button, a resize by the
 # frame's corner, a double click on the title, a move by the title and the
 # minimise button leave the program running and the main window at its
-# size; typing still works; the information window's title bar has room
-# for its title; the close button ends the program with exit code 0.
-# Pictures of the screen go to ARTEFACTOS.
-#   wayland.sh PROGRAMA CAPTURA ARTEFACTOS
+# size; the whole calculation typed in one go gives the window it gives
+# typed key by key; the information window's title bar has room for its
+# title; the close button ends the program with exit code 0. METODO:
+# con_metodo with Weston's input method (its on-screen keyboard) running,
+# sin_metodo with none. Every click goes where the program sees Weston's
+# pointer. Pictures of the screen go to ARTEFACTOS.
+#   wayland.sh PROGRAMA CAPTURA ARTEFACTOS METODO
 source "$(dirname "$0")/escritorio.sh"
-readonly PROGRAMA=$1 CAPTURA=$2 ARTEFACTOS=$3
+readonly PROGRAMA=$1 CAPTURA=$2 ARTEFACTOS=$3 METODO=$4
 mkdir -p "$ARTEFACTOS"
 
 # The main window is found on the screen by its title strip, Shape2, whose
@@ -18,7 +21,7 @@ mkdir -p "$ARTEFACTOS"
 # the frame's right edge: close, maximise, minimise, from the right. The
 # window icon at its left holds the only pure yellow on the screen.
 readonly FRANJA='#d2e1f5' VENTANA='#efefef' AMARILLO='#ffff00'
-readonly ANCHO=384 MARCO=3 BARRA=30
+readonly ANCHO=384 ALTO=525 MARCO=3 BARRA=30
 readonly ALTURA_DE_LOS_BOTONES=-15   # the middle of the title bar, from the client area's top
 # centro_del_boton X ANCHO N: the middle of the Nth button from the right of
 # a window whose client area starts at X and is ANCHO wide.
@@ -27,7 +30,11 @@ centro_del_boton() { echo $(( $1 - MARCO + $2 + 2 * MARCO - 8 - 9 - ($3 - 1) * (
 pantalla() { "$CAPTURA" "$@" 2>/dev/null; }
 buscar() { pantalla --buscar "$1" "$RAIZ" "$TEMPORAL/pantalla.png" "${@:2}"; }
 color_en() { pantalla "$RAIZ" "$TEMPORAL/pantalla.png" "$1,$2"; }
-guardar() { pantalla "$RAIZ" "$ARTEFACTOS/$1.png" >/dev/null || fallar "no picture of the screen"; }
+guardar() { pantalla "$RAIZ" "$ARTEFACTOS/$1_$METODO.png" >/dev/null || fallar "no picture of the screen"; }
+# guardar_ventana NOMBRE: a picture of the main window's client area alone.
+guardar_ventana() {
+    pantalla --recorte "$X0,$Y0,$ANCHO,$ALTO" "$RAIZ" "$ARTEFACTOS/$1_$METODO.png" || fallar "no picture of the window"
+}
 
 localizar() {
     local x y largo
@@ -42,13 +49,30 @@ en_el_registro() { [ "$(grep -c -- "$1" "$TEMPORAL/programa.log")" -ge "${2:-1}"
 vivo() { programa_vivo || fallar "the program ended $1: $(tail -n 5 "$TEMPORAL/programa.log")"; }
 # Every wait fails at once if the program has ended.
 mientras_viva() { vivo "while waiting"; "$@"; }
-clic_en() { xdotool mousemove --sync "$1" "$2" click 1; }
+# The last point of a surface where the program saw Weston's pointer, "X Y"
+# in whole pixels, from the protocol log.
+ultimo_puntero() {
+    grep -oE 'wl_pointer@[0-9]+\.(enter\([0-9]+, wl_surface@[0-9]+|motion\([0-9]+), [0-9]+\.[0-9]+, [0-9]+\.[0-9]+' \
+        "$TEMPORAL/programa.log" | tail -n 1 | sed -E 's/.*, ([0-9]+)\.[0-9]+, ([0-9]+)\.[0-9]+$/\1 \2/'
+}
+puntero_en() { [ "$(ultimo_puntero)" = "$1 $2" ]; }
+# apuntar X Y [CX CY]: moves the pointer to a point of the screen over a
+# window whose client area starts at CX, CY (the main window's unless
+# given), and waits until the program sees Weston's pointer there: Qt's
+# frame and title bar put the client area at MARCO, BARRA of its surface.
+apuntar() {
+    local x=$(( $1 - ${3:-$X0} + MARCO )) y=$(( $2 - ${4:-$Y0} + BARRA ))
+    mover_puntero "$1" "$2"
+    esperar "$LIMITE" "Weston's pointer at $x, $y of the window (last seen at $(ultimo_puntero))" mientras_viva puntero_en "$x" "$y"
+}
+# clic_en X Y [CX CY]: a click there once the program sees the pointer there.
+clic_en() { apuntar "$@"; xdotool click 1; }
 # clic_en_boton X Y: a click on a button of Qt's title bar. After a move by
 # the title bar Qt's title bar misses the next press (the compositor took
 # the release), so a click on the formula, which does nothing, goes first.
 clic_en_boton() { clic_en $((X0 + 250)) $((Y0 + 170)); clic_en "$1" "$2"; }
 
-iniciar_weston
+iniciar_weston "$METODO"
 RAIZ=$(raiz)
 # The protocol log shows what the program asks of the compositor.
 arrancar "${EN_WAYLAND[@]}" WAYLAND_DEBUG=client "$PROGRAMA"
@@ -67,7 +91,8 @@ esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano
 nota "a resize by the frame's lower right corner"
 readonly TAMANO_PROPUESTO='xdg_toplevel@[0-9]*.configure([1-9]'   # a configure that gives a size
 propuestos=$(grep -c -- "$TAMANO_PROPUESTO" "$TEMPORAL/programa.log")
-xdotool mousemove --sync $((X0 + ANCHO + 1)) $((Y0 + 525 + 1)) mousedown 1
+apuntar $((X0 + ANCHO + 1)) $((Y0 + ALTO + 1))
+xdotool mousedown 1
 for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 10 10; done
 xdotool mouseup 1
 esperar "$LIMITE" "a size from the compositor" mientras_viva en_el_registro "$TAMANO_PROPUESTO" $((propuestos + 1))
@@ -75,7 +100,8 @@ esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano
 
 nota "double click on the title, then a move by it"
 antes_x=$X0 antes_y=$Y0
-xdotool mousemove --sync $((X0 + 60)) $((Y0 + ALTURA_DE_LOS_BOTONES)) click --repeat 2 --delay 80 1
+apuntar $((X0 + 60)) $((Y0 + ALTURA_DE_LOS_BOTONES))
+xdotool click --repeat 2 --delay 80 1
 paso=$(( X0 > 300 ? -8 : 8 ))
 xdotool mousedown 1
 for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync -- "$paso" 5; done
@@ -89,11 +115,24 @@ esperar "$LIMITE" "the window minimised" mientras_viva oculta
 xdotool key super+Tab
 esperar "$LIMITE" "the window shown again" mientras_viva localizar
 
-nota "typing still works"
-barra_movida() { localizar && [ "$(color_en $((X0 + 20)) $((Y0 + 84)))" != "$barra_vacia" ]; }
-xdotool type 100
-xdotool key Return
-esperar "$LIMITE" "the progress bar moved by the first value" mientras_viva barra_movida
+nota "the calculation typed key by key, then in one go"
+readonly CALCULO=$'100\r100\r1\r1\r'   # \r: xdotool types a newline as Linefeed, not Enter
+barra_llena() { localizar && [ "$(color_en $((X0 + 372)) $((Y0 + 84)))" != "$barra_vacia" ]; }
+barra_sin_llenar() { localizar && [ "$(color_en $((X0 + 20)) $((Y0 + 84)))" = "$barra_vacia" ]; }
+for valor in 100 100 1 1; do
+    xdotool type --delay 50 "$valor"
+    xdotool key Return
+done
+esperar "$LIMITE" "the full progress bar after the calculation key by key" mientras_viva barra_llena
+guardar_ventana wayland_tecla_a_tecla
+xdotool key Return   # Nuevos Datos
+esperar "$LIMITE" "the empty progress bar after Nuevos Datos" mientras_viva barra_sin_llenar
+xdotool type --delay 1 "$CALCULO"
+esperar "$LIMITE" "the full progress bar after the calculation in one go" mientras_viva barra_llena
+guardar_ventana wayland_de_una_vez
+cmp -s "$ARTEFACTOS/wayland_tecla_a_tecla_$METODO.png" "$ARTEFACTOS/wayland_de_una_vez_$METODO.png" ||
+    fallar "typed in one go, the calculation gives another window than key by key: compare
+$ARTEFACTOS/wayland_tecla_a_tecla_$METODO.png and $ARTEFACTOS/wayland_de_una_vez_$METODO.png"
 
 nota "the information window's title bar"
 clic_en $((X0 + 352)) $((Y0 + 32))   # Image1: 336, 16, 33 x 33
@@ -115,8 +154,8 @@ cerrar_y=$((INFO_Y - ICONO_Y + ALTURA_DE_LOS_BOTONES))
 cruz_dibujada() { [ "$(color_en "$cerrar_x" "$cerrar_y")" != "$VENTANA" ]; }
 esperar "$LIMITE" "the information window's close button" mientras_viva cruz_dibujada
 guardar wayland_informacion
-nota "information window, frame $marco pixels wide: $ARTEFACTOS/wayland_informacion.png"
-clic_en "$cerrar_x" "$cerrar_y"
+nota "information window, frame $marco pixels wide: $ARTEFACTOS/wayland_informacion_$METODO.png"
+clic_en "$cerrar_x" "$cerrar_y" $((INFO_X - ICONO_X)) $((INFO_Y - ICONO_Y))
 sin_informacion() { ! icono_de_informacion; }
 esperar "$LIMITE" "the information window closed" mientras_viva sin_informacion
 
