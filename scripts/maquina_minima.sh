@@ -123,9 +123,12 @@ montar -t tmpfs tmpfs "$MAQUINA/run"
 say "CI=true bash .ci/run inside the machine (log: $ARTEFACTOS/ci.log)"
 mkdir -p "$ARTEFACTOS"
 estado=0
+# In the background, so that a signal to this script ends it (and the
+# machine) at once instead of after the run.
 chroot "$MAQUINA" /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin CI=true \
-    /bin/bash -c "cd $DENTRO/brenmora && bash .ci/run" </dev/null >"$ARTEFACTOS/ci.log" 2>&1 || estado=$?
+    /bin/bash -c "cd $DENTRO/brenmora && bash .ci/run" </dev/null >"$ARTEFACTOS/ci.log" 2>&1 &
+wait $! || estado=$?
 
 say "Copying the test artefacts to $ARTEFACTOS"
 (
