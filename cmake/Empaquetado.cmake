@@ -20,6 +20,12 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/permisos.cmake)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The package is for the machine the program is built for: dpkg's own
+# architecture, or the one a cross toolchain file names.
+if(CMAKE_CROSSCOMPILING)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${BRENMORA_ARQUITECTURA_DEBIAN})
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/debian/arquitectura.cmake)
+endif()
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Sorvani <brenmora@sorvani.es>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "extendido.h"
+#include "natural128.h"
 
 namespace {
 
-using Doble = unsigned __int128;
 using E = ExtendidoPortable;
 
 constexpr std::uint64_t kNoNumeroPorDefecto = E::kBitEntero | E::kBitSilencioso;
@@ -51,37 +51,36 @@ Normalizado Normalizar(BitsExtendido x)
 }
 
 // (m + something below 1 when hayResto) / 2^descarte, rounded to an integer:
-// to nearest, ties to even. descarte may exceed the width of m.
-Doble DividirPorDosA(Doble m, bool hayResto, int descarte)
+// to nearest, ties to even. descarte is at least 1 and may exceed the width
+// of m.
+Natural128 DividirPorDosA(Natural128 m, bool hayResto, int descarte)
 {
-    if (descarte == 0)
-        return m;
     if (descarte > 128)
         return 0; // below one half
-    const Doble cociente = descarte == 128 ? 0 : m >> descarte;
-    const Doble mitad = Doble(1) << (descarte - 1);
-    const Doble resto = m & ((mitad << 1) - 1); // all of m when descarte is 128
-    const bool subir = resto > mitad || (resto == mitad && (hayResto || (cociente & 1) != 0));
+    const Natural128 cociente = descarte == 128 ? 0 : m >> descarte;
+    const Natural128 mitad = Natural128(1) << (descarte - 1);
+    const Natural128 resto = m & ((mitad << 1) - 1); // all of m when descarte is 128
+    const bool subir = resto > mitad || (resto == mitad && (hayResto || (cociente.bajo & 1) != 0));
     return cociente + (subir ? 1 : 0);
 }
 
 // m * 2^exponente, m with bit 127 set, rounded to the extended format: 64
 // bits for a normal result, fewer for a subnormal one, infinity above the
 // largest finite value.
-E Redondear(bool negativo, Doble m, bool hayResto, int exponente)
+E Redondear(bool negativo, Natural128 m, bool hayResto, int exponente)
 {
     int sesgado = exponente + 127 + E::kSesgo;
     const int descarte = 64 + std::max(0, 1 - sesgado);
-    Doble significando = DividirPorDosA(m, hayResto, descarte);
-    if (significando >> 64 != 0) { // rounded up into the next binade
-        significando >>= 1;
+    Natural128 significando = DividirPorDosA(m, hayResto, descarte);
+    if (significando.alto != 0) { // rounded up into the next binade
+        significando = significando >> 1;
         ++sesgado;
     }
     if (sesgado < 1) // subnormal, unless rounded up to the smallest normal
-        sesgado = (significando >> 63) != 0 ? 1 : 0;
+        sesgado = (significando.bajo >> 63) != 0 ? 1 : 0;
     if (sesgado >= E::kExponenteInfinito)
         return Infinito(negativo);
-    return E::DeBits({std::uint64_t(significando), std::uint16_t(Signo(negativo) | sesgado)});
+    return E::DeBits({significando.bajo, std::uint16_t(Signo(negativo) | sesgado)});
 }
 
 } // namespace
@@ -98,10 +97,10 @@ E operator*(E a, E b)
 
     const Normalizado x = Normalizar(a.bits_);
     const Normalizado y = Normalizar(b.bits_);
-    Doble producto = Doble(x.significando) * y.significando; // in [2^126, 2^128)
+    Natural128 producto = Producto(x.significando, y.significando); // in [2^126, 2^128)
     int exponente = x.exponente + y.exponente;
-    if (producto >> 127 == 0) {
-        producto <<= 1;
+    if (producto.alto >> 63 == 0) {
+        producto = producto << 1;
         --exponente;
     }
     return Redondear(negativo, producto, false, exponente);
@@ -125,17 +124,15 @@ E operator/(E a, E b)
     const Normalizado y = Normalizar(b.bits_);
     // A quotient of exactly 64 bits: x * 2^63 / y when x >= y, else x * 2^64 / y.
     const int desplazamiento = x.significando >= y.significando ? 63 : 64;
-    const Doble dividendo = Doble(x.significando) << desplazamiento;
-    Doble cociente = dividendo / y.significando;
-    Doble resto = dividendo - cociente * y.significando;
-    // One bit more, for the rounding; the remainder tells what lies below it.
-    cociente <<= 1;
-    resto <<= 1;
-    if (resto >= y.significando) {
-        cociente |= 1;
-        resto -= y.significando;
-    }
-    return Redondear(negativo, cociente << 63, resto != 0,
+    const Natural128 dividendo = Natural128(x.significando) << desplazamiento;
+    const CocienteYResto q = Cociente(dividendo, y.significando);
+    // One bit more, for the rounding: it is set when twice the remainder
+    // reaches y (compared without doubling, which could leave 64 bits).
+    const bool bitSiguiente = q.resto >= y.significando - q.resto;
+    const std::uint64_t resto = bitSiguiente ? q.resto - (y.significando - q.resto) : 2 * q.resto;
+    // The 65 bits of the quotient, placed with their top bit at bit 127.
+    const Natural128 cociente{q.cociente, bitSiguiente ? 1ULL << 63 : 0};
+    return Redondear(negativo, cociente, resto != 0,
                      x.exponente - y.exponente - desplazamiento - 1 - 63);
 }
 
@@ -156,7 +153,7 @@ E::operator double() const
         return std::bit_cast<double>(signo | (0x7FFULL << 52));
     // The place of the double's last bit: 2^-1074 for a subnormal result.
     int ultimo = std::max(exponenteAlto - 52, -1074);
-    auto significando = std::uint64_t(DividirPorDosA(x.significando, false, ultimo - x.exponente));
+    auto significando = DividirPorDosA(x.significando, false, ultimo - x.exponente).bajo;
     if (significando >> 53 != 0) { // rounded up into the next binade
         significando >>= 1;
         ++ultimo;
@@ -180,9 +177,9 @@ std::partial_ordering operator<=>(E a, E b)
     if (Negativo(a.bits_) != Negativo(b.bits_))
         return Negativo(a.bits_) ? std::partial_ordering::less : std::partial_ordering::greater;
     // Canonical encodings order their magnitudes as (exponent, significand).
-    const auto magnitud = [](BitsExtendido x) { return (Doble(Exponente(x)) << 64) | x.significando; };
-    const Doble ma = magnitud(a.bits_);
-    const Doble mb = magnitud(b.bits_);
+    const auto magnitud = [](BitsExtendido x) { return Natural128(std::uint64_t(Exponente(x)), x.significando); };
+    const Natural128 ma = magnitud(a.bits_);
+    const Natural128 mb = magnitud(b.bits_);
     if (ma == mb)
         return std::partial_ordering::equivalent;
     return (ma > mb) != Negativo(a.bits_) ? std::partial_ordering::greater
@@ -196,5 +193,5 @@ std::uint64_t RedondearANatural(E a)
     const Normalizado x = Normalizar(a.bits_);
     if (x.exponente >= 0) // from 2^63 up: an integer already
         return x.significando;
-    return std::uint64_t(DividirPorDosA(x.significando, false, -x.exponente));
+    return DividirPorDosA(x.significando, false, -x.exponente).bajo;
 }

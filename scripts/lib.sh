@@ -19,6 +19,27 @@ as_root() {
     fi
 }
 
+# is_installed PACKAGE[:ARCH]: whether dpkg has it installed, for that
+# architecture when one is named.
+is_installed() {
+    [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
+}
+
+# add_foreign_architectures PACKAGE...: tells dpkg about every architecture
+# named as PACKAGE:ARCH that is not the machine's own, so apt can fetch it.
+add_foreign_architectures() {
+    local pkg arch
+    for pkg in "$@"; do
+        case $pkg in *:*) ;; *) continue ;; esac
+        arch=${pkg##*:}
+        if [ "$arch" != "$(dpkg --print-architecture)" ] &&
+            ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+            say "Adding the Debian architecture $arch"
+            as_root dpkg --add-architecture "$arch"
+        fi
+    done
+}
+
 # install_packages SECTION...: installs the packages of those sections of
 # debian-packages.txt that are not installed yet.
 install_packages() {
@@ -29,14 +50,13 @@ install_packages() {
         NF && index(sections, " " section " ") { print $1 }
     ' "$REPO/scripts/debian-packages.txt")
     for pkg in $wanted; do
-        if [ "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" != installed ]; then
-            missing+=("$pkg")
-        fi
+        is_installed "$pkg" || missing+=("$pkg")
     done
     if [ ${#missing[@]} -eq 0 ]; then
         say "Debian packages: all installed"
         return
     fi
+    add_foreign_architectures "${missing[@]}"
     say "Installing Debian packages: ${missing[*]}"
     actualizar_listas
     apt_get install -y -q --no-install-recommends "${missing[@]}"

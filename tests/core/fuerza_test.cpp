@@ -9,6 +9,7 @@
 #include "errores.h"
 #include "fuerza.h"
 #include "modo_flotante.h"
+#include "natural128.h"
 #include "numeros.h"
 
 namespace {
@@ -78,23 +79,42 @@ TEST_F(Fuerza, ValoresSinError)
 
 TEST_F(Fuerza, Errores)
 {
-    // Division by zero: a finite, non-zero product over a separation of 0.
-    EXPECT_THROW(CalcularFuerza(100, 100, 0, 1, A, m), EZeroDivide);
-    EXPECT_THROW(CalcularFuerza(100, 100, -0.0, 1, A, m), EZeroDivide);
-    EXPECT_THROW(CalcularFuerza(100, 100, 0, 1, A, cm), EZeroDivide);
-    // Invalid operation: 0/0, inf/inf, 0*inf, or any NaN.
-    EXPECT_THROW(CalcularFuerza(0, 0, 0, 1, A, m), EInvalidOp);   // only L confirmed
-    EXPECT_THROW(CalcularFuerza(kInf, 1, kInf, 1, A, m), EInvalidOp);
-    EXPECT_THROW(CalcularFuerza(kInf, 0, 1, 1, A, m), EInvalidOp);
-    EXPECT_THROW(CalcularFuerza(0, 1, 1, kInf, A, m), EInvalidOp);
-    EXPECT_THROW(CalcularFuerza(kNaN, 1, 1, 1, A, m), EInvalidOp);
-    EXPECT_THROW(CalcularFuerza(1, 1, kNaN, 1, A, m), EInvalidOp);
-    EXPECT_THROW(CalcularFuerza(1, 1, 1, kNaN, A, m), EInvalidOp);
-    EXPECT_THROW(CalcularFuerza(kNaN, 1, 1, 1, KA, cm), EInvalidOp);
-    // Overflow: a KA current beyond the double range, or the force itself.
-    EXPECT_THROW(CalcularFuerza(1e306, 1, 1, 1, KA, m), EOverflow);
-    EXPECT_THROW(CalcularFuerza(1, -1e306, 1, 1, KA, m), EOverflow);
-    EXPECT_THROW(CalcularFuerza(1e200, 1e200, 1e-200, 1, A, m), EOverflow);
+    enum class Error { ZeroDivide, InvalidOp, Overflow };
+    struct Caso {
+        double I1, I2, d, L;
+        UnidadIntensidad ui;
+        UnidadSeparacion us;
+        Error error;
+    };
+    const Caso casos[] = {
+        // Division by zero: a finite, non-zero product over a separation of 0.
+        {100, 100, 0, 1, A, m, Error::ZeroDivide},
+        {100, 100, -0.0, 1, A, m, Error::ZeroDivide},
+        {100, 100, 0, 1, A, cm, Error::ZeroDivide},
+        // Invalid operation: 0/0, inf/inf, 0*inf, or any NaN.
+        {0, 0, 0, 1, A, m, Error::InvalidOp}, // only L confirmed
+        {kInf, 1, kInf, 1, A, m, Error::InvalidOp},
+        {kInf, 0, 1, 1, A, m, Error::InvalidOp},
+        {0, 1, 1, kInf, A, m, Error::InvalidOp},
+        {kNaN, 1, 1, 1, A, m, Error::InvalidOp},
+        {1, 1, kNaN, 1, A, m, Error::InvalidOp},
+        {1, 1, 1, kNaN, A, m, Error::InvalidOp},
+        {kNaN, 1, 1, 1, KA, cm, Error::InvalidOp},
+        // Overflow: a KA current beyond the double range, or the force itself.
+        {1e306, 1, 1, 1, KA, m, Error::Overflow},
+        {1, -1e306, 1, 1, KA, m, Error::Overflow},
+        {1e200, 1e200, 1e-200, 1, A, m, Error::Overflow},
+    };
+    for (const Caso& c : casos) {
+        const auto calcular = [&c] { CalcularFuerza(c.I1, c.I2, c.d, c.L, c.ui, c.us); };
+        SCOPED_TRACE(::testing::Message() << c.I1 << " " << c.I2 << " " << c.d << " " << c.L
+                                          << (c.ui == KA ? " kA" : " A") << (c.us == cm ? " cm" : " m"));
+        switch (c.error) {
+        case Error::ZeroDivide: EXPECT_THROW(calcular(), EZeroDivide); break;
+        case Error::InvalidOp: EXPECT_THROW(calcular(), EInvalidOp); break;
+        case Error::Overflow: EXPECT_THROW(calcular(), EOverflow); break;
+        }
+    }
 }
 
 TEST_F(Fuerza, ElErrorSurgeEnSuPaso)
@@ -137,15 +157,14 @@ Binario Descomponer(Extendido x)
 }
 
 // Whether s * 2^-k is the nearest number of its width to p / q: then
-// |s*q - p*2^k| < q/2. Exact in 128-bit integers, apart from the arithmetic
+// |s*q - p*2^k| < q/2. Exact in 128-bit naturals, apart from the arithmetic
 // under test.
 bool EsLaMasCercana(Binario x, std::uint64_t p, std::uint64_t q)
 {
-    using Natural = unsigned __int128;
-    const Natural redondeado = Natural(x.s) * q;
-    const Natural exacto = Natural(p) << x.k;
-    const Natural diferencia = redondeado > exacto ? redondeado - exacto : exacto - redondeado;
-    return 2 * diferencia < q;
+    const Natural128 redondeado = Producto(x.s, q);
+    const Natural128 exacto = Natural128(p) << x.k;
+    const Natural128 diferencia = redondeado > exacto ? redondeado - exacto : exacto - redondeado;
+    return diferencia + diferencia < q;
 }
 
 TEST(ConstantesDeFuerza, CadaUnaEsLaMasCercanaAlValorExacto)

@@ -15,7 +15,8 @@
 namespace {
 
 constexpr qsizetype kMega = qsizetype(1) << 20;
-constexpr std::chrono::milliseconds kCotaGenerosa(10000);
+// Emulated under qemu everything runs some twenty times slower.
+constexpr std::chrono::milliseconds kCotaGenerosa(BRENMORA_EMULADO ? 300000 : 10000);
 
 QString Repetido(const char* trozo, qsizetype largo)
 {

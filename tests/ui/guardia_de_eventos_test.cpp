@@ -11,8 +11,10 @@ namespace {
 
 TEST(GuardiaDeEventosDeathTest, UnEventoSinFinSeCortaConLaSemillaYLosUltimosEventos)
 {
-    // The child starts afresh instead of forking a process that runs Qt's threads.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child starts afresh instead of forking a process that runs Qt's
+    // threads; under qemu-user a fresh start cannot run the foreign
+    // executable, so there the child is forked.
+    GTEST_FLAG_SET(death_test_style, BRENMORA_EMULADO ? "fast" : "threadsafe");
     EXPECT_DEATH(
         {
             GuardiaDeEventos guardia(1234, std::chrono::seconds(1));
