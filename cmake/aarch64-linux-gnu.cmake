@@ -8,6 +8,6 @@ set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(BRENMORA_MULTIARCH ON)
 include(${CMAKE_CURRENT_LIST_DIR}/cruzada_debian.cmake)
 
-# Qt's build tools (moc, uic) are the build machine's, from its own Qt.
+# Qt's build tools (moc, uic) are the build machine's (amd64), from its own Qt.
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
