@@ -51,6 +51,9 @@ fi
 
 mkdir -p "${MAQUINAS:-/var/tmp}"
 MAQUINA=$(mktemp -d "${MAQUINAS:-/var/tmp}/brenmora-maquina.XXXXXX")
+# The machine's root directory, open to its users as any system's is: apt
+# downloads and man-db's triggers run as users of their own.
+chmod 755 "$MAQUINA"
 MONTADOS=()
 
 montar() {
