@@ -51,6 +51,9 @@ fi
 
 mkdir -p "${MAQUINAS:-/var/tmp}"
 MAQUINA=$(mktemp -d "${MAQUINAS:-/var/tmp}/brenmora-maquina.XXXXXX")
+# The machine's root directory, open to its users as any system's is: apt
+# downloads and man-db's triggers run as users of their own.
+chmod 755 "$MAQUINA"
 MONTADOS=()
 
 montar() {
@@ -58,8 +61,24 @@ montar() {
     MONTADOS=("${@: -1}" "${MONTADOS[@]}")
 }
 
-# Ends what still runs inside the machine, unmounts it and removes it. Only
-# processes whose root is this machine are signalled.
+# The ctest logs (Testing/), the end-to-end pictures and every other
+# screenshot of each build, to ARTEFACTOS, also from a run cut short.
+copiar_artefactos() {
+    [ -d "$MAQUINA$DENTRO/brenmora" ] && [ -d "$ARTEFACTOS" ] || return 0
+    say "Copying the test artefacts to $ARTEFACTOS"
+    (
+        cd "$MAQUINA$DENTRO/brenmora"
+        find . -maxdepth 1 -name 'build*' -type d -print0 | while IFS= read -r -d '' construccion; do
+            find "$construccion" \( -name Testing -o -name e2e-artefactos -o -name paquete \) -prune -o -name '*.png' -print0 |
+                xargs -0 -r cp --parents -t "$ARTEFACTOS"
+            find "$construccion" \( -name Testing -o -name e2e-artefactos \) -type d -prune -print0 |
+                xargs -0 -r cp -a --parents -t "$ARTEFACTOS"
+        done
+    ) || true
+}
+
+# Ends what still runs inside the machine, keeps its artefacts, unmounts it
+# and removes it. Only processes whose root is this machine are signalled.
 quitar_maquina() {
     local proceso punto senal
     for senal in TERM KILL; do
@@ -68,6 +87,7 @@ quitar_maquina() {
         done
         sleep 2
     done
+    copiar_artefactos
     for punto in "${MONTADOS[@]}"; do
         umount -R "$punto" 2>/dev/null || umount -R -l "$punto" || true
     done
@@ -130,15 +150,5 @@ chroot "$MAQUINA" /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/b
     /bin/bash -c "cd $DENTRO/brenmora && bash .ci/run" </dev/null >"$ARTEFACTOS/ci.log" 2>&1 &
 wait $! || estado=$?
 
-say "Copying the test artefacts to $ARTEFACTOS"
-(
-    cd "$MAQUINA$DENTRO/brenmora"
-    find . -maxdepth 1 -name 'build*' -type d -print0 | while IFS= read -r -d '' construccion; do
-        find "$construccion" \( -name Testing -o -name e2e-artefactos -o -name paquete \) -prune -o -name '*.png' -print0 |
-            xargs -0 -r cp --parents -t "$ARTEFACTOS"
-        find "$construccion" \( -name Testing -o -name e2e-artefactos \) -type d -prune -print0 |
-            xargs -0 -r cp -a --parents -t "$ARTEFACTOS"
-    done
-)
 say "Result: exit status $estado after $(( (SECONDS - inicio) / 60 )) min $(( (SECONDS - inicio) % 60 )) s"
 exit "$estado"

@@ -39,6 +39,9 @@ escribir() {
     pulsar Return "$@"
 }
 
+# glibc falls back to C for a missing locale without a word.
+locale -a 2>/dev/null | grep -qx es_ES.utf8 ||
+    fallar "locale es_ES.UTF-8 is missing: add the line \"es_ES.UTF-8 UTF-8\" to /etc/locale.gen and run locale-gen as root (scripts/test.sh does both)"
 iniciar_escritorio
 iniciar_accesibilidad
 iniciar_lector_de_pantalla "$SALTADO"
