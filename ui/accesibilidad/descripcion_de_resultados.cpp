@@ -1,25 +1,23 @@
 #include "descripcion_de_resultados.h"
 
-#include "ui_UnidadBrenmora.h"
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
 
 namespace {
 
-QString Resultado(const QLabel* rotulo, const QLabel* valor)
+QString Resultado(ResultadoMostrado resultado)
 {
-    return rotulo->text() + QLatin1Char(' ') + valor->text();
+    return resultado.rotulo->text() + QLatin1Char(' ') + resultado.valor->text();
 }
 
 } // namespace
 
-void DescribirResultados(const Ui::TFormBrenmora& ui)
+void DescribirResultados(QPushButton* boton, ResultadoMostrado newtons, ResultadoMostrado kilogramos)
 {
-    QPushButton* boton = ui.BNuevosDatos;
     QString descripcion;
-    if (!ui.LabelFuerzaN->text().isEmpty() || !ui.LabelFuerzaKgf->text().isEmpty()) {
-        descripcion = QStringList{Resultado(ui.Label5, ui.LabelFuerzaN), Resultado(ui.Label7, ui.LabelFuerzaKgf),
-                                  boton->toolTip()}
-                          .join(QLatin1String(". "));
-    }
+    if (!newtons.valor->text().isEmpty() || !kilogramos.valor->text().isEmpty())
+        descripcion = QStringList{Resultado(newtons), Resultado(kilogramos), boton->toolTip()}.join(QLatin1String(". "));
     if (boton->accessibleDescription() != descripcion)
         boton->setAccessibleDescription(descripcion);
 }
