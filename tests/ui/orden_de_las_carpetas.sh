@@ -22,8 +22,9 @@ fallos=0
 for i in "${!carpetas[@]}"; do
     for archivo in "$ui/${carpetas[$i]}"/*.h "$ui/${carpetas[$i]}"/*.cpp; do
         while IFS=: read -r linea texto; do
-            incluido=$(sed -E 's/^#include "([^"]+)".*/\1/' <<<"$texto")
-            destino=${rango[$(basename "$incluido")]:-}
+            incluido=${texto#*\"}
+            incluido=${incluido%%\"*}
+            destino=${rango[${incluido##*/}]:-}
             if [[ -n $destino ]] && ((destino < i)); then
                 echo "${archivo#"$ui"/}:$linea includes $incluido from ${carpetas[$destino]}/," \
                      "a folder before ${carpetas[$i]}/"
