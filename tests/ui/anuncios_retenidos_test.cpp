@@ -40,7 +40,7 @@ TEST_F(AnunciosRetenidos, ElFocoDeUnPasoVaAntesDeLosTextosDeSuControlYDelQueLoPi
     ASSERT_NE(foco, oidos.end());
     for (auto oido = oidos.begin(); oido != foco; ++oido) {
         EXPECT_FALSE(oido->control == "EditI2" && EsDeTexto(oido->tipo)) << "text of EditI2 before its focus";
-        EXPECT_NE(oido->control, "EditI1") << "EditI1 before the focus left it";
+        EXPECT_NE(oido->control.toStdString(), "EditI1") << "EditI1 before the focus left it";
     }
     const auto despues = [&](const char* control, bool soloTextos) {
         return std::any_of(foco, oidos.end(), [&](const EventoOido& oido) {
@@ -62,7 +62,7 @@ TEST_F(AnunciosRetenidos, CadaTextoRetenidoLlevaSuTexto)
                    (oido.tipo == QAccessible::TextInserted || oido.tipo == QAccessible::TextUpdated);
         });
         ASSERT_NE(ultimo, oidos.rend()) << nombre;
-        EXPECT_EQ(ultimo->texto, Campo(nombre)->text()) << nombre;
+        EXPECT_EQ(ultimo->texto.toStdString(), Campo(nombre)->text().toStdString()) << nombre;
     }
     for (const EventoOido& oido : Oidos()) {
         if (oido.tipo == QAccessible::TextInserted || oido.tipo == QAccessible::TextRemoved ||
@@ -84,8 +84,8 @@ TEST_F(AnunciosRetenidos, SinPasoNadaSeRetiene)
     for (int vez = 0; vez < 2; ++vez) { // before any step, and after one
         Campo("EditL")->setText(QStringLiteral("7"));
         ASSERT_FALSE(Oidos().empty()) << vez;
-        EXPECT_EQ(Oidos().back().control, "EditL") << vez;
-        EXPECT_EQ(Oidos().back().texto, "7") << vez;
+        EXPECT_EQ(Oidos().back().control.toStdString(), "EditL") << vez;
+        EXPECT_EQ(Oidos().back().texto.toStdString(), "7") << vez;
         Campo("EditL")->clear();
         if (vez == 0)
             ConfirmarPrimeraCorriente();
