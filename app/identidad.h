@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "lectura_de_imagenes.h"
+#include "icono_del_programa.h"
 
 struct Identidad
 {

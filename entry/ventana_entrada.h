@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 // Each value stands for the window's control of the same name (its
@@ -24,6 +25,14 @@ inline constexpr const char* kNombresDeEtiqueta[] = {"Label1",       "Label2",  
 inline constexpr const char* kNombresDeOpcion[] = {"RadioButtonA", "RadioButtonKA", "RadioButtonm",
                                                    "RadioButtoncm"};
 inline constexpr const char* kNombresDeFoco[] = {"EditI1", "EditI2", "EditD", "EditL", "BNuevosDatos"};
+
+// A value added to an enum without its name would read past its table.
+static_assert(std::size(kNombresDeCampo) == static_cast<std::size_t>(Campo::EditL) + 1);
+static_assert(std::size(kCadaCampo) == std::size(kNombresDeCampo));
+static_assert(std::size(kNombresDeEtiqueta) == static_cast<std::size_t>(Etiqueta::LabelBar) + 1);
+static_assert(std::size(kNombresDeOpcion) == static_cast<std::size_t>(Opcion::RadioButtoncm) + 1);
+static_assert(std::size(kCadaOpcion) == std::size(kNombresDeOpcion));
+static_assert(std::size(kNombresDeFoco) == static_cast<std::size_t>(Foco::BNuevosDatos) + 1);
 
 constexpr const char* Nombre(Campo campo) { return kNombresDeCampo[static_cast<std::size_t>(campo)]; }
 constexpr const char* Nombre(Etiqueta etiqueta) { return kNombresDeEtiqueta[static_cast<std::size_t>(etiqueta)]; }

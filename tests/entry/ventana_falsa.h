@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -69,5 +70,9 @@ private:
 
     Pantalla pantalla_;
     std::array<bool, 4> marcados_{true, false, true, false}; // in the order of Opcion
+    static_assert(std::tuple_size_v<decltype(marcados_)> == std::size(kCadaOpcion));
     mutable std::vector<Operacion> registro_;
 };
+
+// The fake's tables hold one entry for each field and each radio button.
+static_assert(std::tuple_size_v<decltype(Pantalla::campos)> == std::size(kCadaCampo));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "icono_del_programa.h"
 #include "lectura_de_imagenes.h"
 
 void Ventanas::SetUp()

@@ -1,6 +1,6 @@
 // Draws the program's pictures and writes them into the source tree:
-//   ui/imagenes/formula.jpg, banner.jpg, their 2x versions formula@2x.jpg and
-//     banner@2x.jpg, informacion.ico, enter.ico, brenmora.ico
+//   ui/escritorio/imagenes/formula.jpg, banner.jpg, their 2x versions
+//     formula@2x.jpg and banner@2x.jpg, informacion.ico, enter.ico, brenmora.ico
 //   data/icons/hicolor/<N>x<N>/apps/es.sorvani.brenmora.png
 // Usage: generar_imagenes <source folder>
 // Text is set in DejaVu Serif Condensed, upright and italic (Debian package
@@ -466,7 +466,7 @@ void GuardarIco(const QString& ruta, const std::vector<EntradaDeIcono>& entradas
 // sizes that a screen at 2x shows it at.
 void GenerarTodo(const QDir& fuentes)
 {
-    const QString imagenes = fuentes.filePath(QStringLiteral("ui/imagenes"));
+    const QString imagenes = fuentes.filePath(QStringLiteral("ui/escritorio/imagenes"));
     if (!QDir().mkpath(imagenes))
         Fallar(QStringLiteral("cannot create %1").arg(imagenes));
     const QDir carpeta(imagenes);

@@ -2,7 +2,7 @@
 // 32-bit images, and the program's icons are 16-colour and monochrome
 // pictures with a transparency mask; the window icon adds true-colour
 // images with alpha at the large sizes. All are bitmaps: the program reads
-// them without Qt's image readers (ui/lectura_de_imagenes.h).
+// them without Qt's image readers (ui/escritorio/lectura_de_imagenes.h).
 #pragma once
 
 #include <QByteArray>

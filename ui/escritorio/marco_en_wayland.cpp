@@ -33,14 +33,20 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* evento) override
+    // Watched on the widget and on its QWindow, which get some of the same
+    // events: each is taken from the one it is about.
+    bool eventFilter(QObject* objeto, QEvent* evento) override
     {
+        if (objeto == ventana_->windowHandle()) {
+            if (evento->type() == QEvent::Expose)
+                AjustarAlTitulo();
+            return false;
+        }
+        if (objeto != ventana_)
+            return false;
         switch (evento->type()) {
         case QEvent::Show:
             Seguir();
-            break;
-        case QEvent::Expose:
-            AjustarAlTitulo();
             break;
         case QEvent::WindowStateChange:
             volver_ = Grande(ventana_->windowState());

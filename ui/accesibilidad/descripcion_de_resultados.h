@@ -8,9 +8,15 @@
 // With both results empty, after a reset, the description is the hint alone.
 #pragma once
 
-namespace Ui {
-class TFormBrenmora;
-}
+class QLabel;
+class QPushButton;
 
-// Brings the description up to date with the result labels.
-void DescribirResultados(const Ui::TFormBrenmora& ui);
+// One result as the window shows it: its caption and its value.
+struct ResultadoMostrado
+{
+    const QLabel* rotulo;
+    const QLabel* valor;
+};
+
+// Brings the button's description up to date with the two results.
+void DescribirResultados(QPushButton* boton, ResultadoMostrado newtons, ResultadoMostrado kilogramos);

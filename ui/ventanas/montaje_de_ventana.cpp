@@ -10,10 +10,10 @@
 #include "fuentes.h"
 #include "marco_en_wayland.h"
 
-void PrepararAntesDelFormulario()
+void PrepararAntesDelFormulario(const QMetaObject& ventana, QAccessible::Role papel)
 {
     PrepararFuentes();
-    PrepararArbolAccesible();
+    RegistrarVentanaAccesible(ventana, papel);
 }
 
 void AjustarTrasElFormulario(QWidget* ventana)

@@ -1,11 +1,11 @@
 #include "arbol_accesible.h"
 
+#include <vector>
+
 #include <QAccessibleWidget>
 #include <QFrame>
 #include <QMetaObject>
 
-#include "UnidadAcercaDe.h"
-#include "UnidadBrenmora.h"
 #include "figura.h"
 #include "imagen.h"
 
@@ -101,12 +101,24 @@ private:
     Imagen* imagen() const { return static_cast<Imagen*>(widget()); }
 };
 
+struct VentanaRegistrada
+{
+    const QMetaObject* clase;
+    QAccessible::Role papel;
+};
+
+std::vector<VentanaRegistrada>& VentanasRegistradas()
+{
+    static std::vector<VentanaRegistrada> ventanas;
+    return ventanas;
+}
+
 QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto)
 {
-    if (clase == QLatin1String(TFormBrenmora::staticMetaObject.className()))
-        return new VentanaAccesible(static_cast<QWidget*>(objeto), QAccessible::Window);
-    if (clase == QLatin1String(TFormAcercaDe::staticMetaObject.className()))
-        return new VentanaAccesible(static_cast<QWidget*>(objeto), QAccessible::AlertMessage);
+    for (const VentanaRegistrada& ventana : VentanasRegistradas()) {
+        if (clase == QLatin1String(ventana.clase->className()))
+            return new VentanaAccesible(static_cast<QWidget*>(objeto), ventana.papel);
+    }
     if (clase == QLatin1String(Imagen::staticMetaObject.className()))
         return new ImagenAccesible(static_cast<Imagen*>(objeto));
     return nullptr;
@@ -114,7 +126,13 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto)
 
 } // namespace
 
-void PrepararArbolAccesible()
+void RegistrarVentanaAccesible(const QMetaObject& clase, QAccessible::Role papel)
 {
+    std::vector<VentanaRegistrada>& ventanas = VentanasRegistradas();
+    for (const VentanaRegistrada& ventana : ventanas) {
+        if (ventana.clase == &clase)
+            return;
+    }
+    ventanas.push_back({&clase, papel});
     QAccessible::installFactory(Fabrica);
 }

@@ -11,12 +11,14 @@ TFormAcercaDe* FormAcercaDe = nullptr;
 TFormAcercaDe::TFormAcercaDe(QWidget* parent)
     : QDialog(parent, kMarcoFijo | Qt::Dialog), ui(std::make_unique<Ui::TFormAcercaDe>())
 {
-    MontarFormulario(*ui, this);
+    // As Qt exposes its own information boxes: screen readers read an alert
+    // whole when it opens.
+    MontarFormulario(*ui, this, QAccessible::AlertMessage);
 }
 
 TFormAcercaDe::~TFormAcercaDe() = default;
 
-int TFormAcercaDe::MostrarModal(QWidget* dueno)
+void TFormAcercaDe::MostrarModal(QWidget* dueno)
 {
     if (!colocada_) {
         Centrar(this);
@@ -25,9 +27,8 @@ int TFormAcercaDe::MostrarModal(QWidget* dueno)
     setWindowIcon(dueno->windowIcon());
     winId();
     windowHandle()->setTransientParent(dueno->windowHandle());
-    const int resultado = exec();
+    exec();
     dueno->activateWindow();
-    return resultado;
 }
 
 void TFormAcercaDe::keyPressEvent(QKeyEvent* evento)

@@ -61,7 +61,8 @@ TFormBrenmora::TFormBrenmora(QWidget* parent)
     : QWidget(parent, kMarcoFijo | Qt::Window), ui(std::make_unique<Ui::TFormBrenmora>())
 {
     CargarImagenes();
-    MontarFormulario(*ui, this);
+    // A window named by its title, not an unnamed pane.
+    MontarFormulario(*ui, this, QAccessible::Window);
     Centrar(this);
 
     for (const Campo campo : kCadaCampo)
@@ -114,7 +115,7 @@ void TFormBrenmora::PonerRotulo(Etiqueta etiqueta, const std::string& rotulo)
     control->setText(DeLatin1(rotulo));
     AjustarAlTexto(control);
     if (etiqueta == Etiqueta::LabelFuerzaN || etiqueta == Etiqueta::LabelFuerzaKgf)
-        DescribirResultados(*ui);
+        DescribirResultados(ui->BNuevosDatos, {ui->Label5, ui->LabelFuerzaN}, {ui->Label7, ui->LabelFuerzaKgf});
 }
 
 void TFormBrenmora::PonerPosicionBarra(int posicion)

@@ -23,7 +23,9 @@ void PrepararFuentes();
 // layout whatever the screen's resolution, and picks the MS Sans Serif
 // substitute for the scale of the window's screen, again whenever the window
 // moves to a screen of another scale. Controls that set no font of their
-// own follow the window. On a screen of scale 1 the labels keep the widths
-// the form stores; on any other every label in a face that follows the
-// scale is fitted to its text.
+// own follow the window. A window first shown on a screen of scale 1 keeps
+// the label widths the form stores; on a screen of any other scale, and on
+// any screen it moves to, every label in a face that follows the scale is
+// fitted to its text (back at scale 1 too, as the labels were fitted to
+// another face meanwhile).
 void AjustarFuentes(QWidget* ventana);

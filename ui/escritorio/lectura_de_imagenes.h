@@ -31,6 +31,3 @@ QImage LeerImagen(const QString& recurso, QSize tamanoDeIcono, qreal escala = 1)
 //   ":/imagenes/informacion.ico" -> 16 x 16, 32 x 32, 48 x 48 and 64 x 64
 //   ":/imagenes/brenmora.ico" -> 16 x 16 up to 256 x 256
 QIcon LeerIcono(const QString& recurso);
-
-// The program's icon, every window's: 16 x 16 up to 256 x 256.
-inline constexpr char kIconoDelPrograma[] = ":/imagenes/brenmora.ico";

@@ -11,7 +11,9 @@
 //
 // The palette is Fusion's light one, the windows' look on a desktop that
 // sets none: clBtnFace, the window and the buttons, 239,239,239; clWindow,
-// the fields, white; clWindowText and the fields' text black.
+// the fields, white; clWindowText and the fields' text black. It is written
+// out, not asked of the style, though Qt 6.4's Fusion gives the same: from
+// Qt 6.5 on Fusion gives a dark palette on a desktop that prefers dark.
 #pragma once
 
 #include <QPalette>

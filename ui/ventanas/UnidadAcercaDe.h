@@ -25,7 +25,7 @@ public:
     // taskbar entry of its own, and waits until it closes; dueno is then
     // active again, its focus where it was. The first showing centres the
     // window on the screen; later ones keep the place where it was left.
-    int MostrarModal(QWidget* dueno);
+    void MostrarModal(QWidget* dueno);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
