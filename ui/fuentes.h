@@ -21,9 +21,9 @@ void PrepararFuentes();
 // Turns the point sizes the form set into the pixel heights they had at
 // 96 dpi (8 pt -> 11 px, 12 pt -> 16 px), so that text fits the stored
 // layout whatever the screen's resolution, and picks the MS Sans Serif
-// substitute for the scale of the window's screen, again whenever the window
-// moves to a screen of another scale. Controls that set no font of their
-// own follow the window. On a screen of scale 1 the labels keep the widths
+// substitute for the window's scale, again whenever that scale changes
+// (seguimiento_de_escala.h). Controls that set no font of their own follow
+// the window. On a screen of scale 1 the labels keep the widths
 // the form stores; on any other every label in a face that follows the
 // scale is fitted to its text.
 void AjustarFuentes(QWidget* ventana);
