@@ -12,10 +12,19 @@ namespace {
 class EscalaEnVivo : public Ventanas
 {
 protected:
+    // Back to scale 1, where the test starts, for the tests after it.
     void TearDown() override
     {
         Ventanas::TearDown();
-        QHighDpiScaling::setGlobalFactor(1);
+        if (cambiada_)
+            QHighDpiScaling::setGlobalFactor(1);
+    }
+
+    void CambiarEscala(qreal escala)
+    {
+        cambiada_ = true;
+        QHighDpiScaling::setGlobalFactor(escala);
+        FormBrenmora->update();
     }
 
     // The windows built and shown anew, as at a fresh start.
@@ -26,6 +35,9 @@ protected:
     }
 
     static QImage Captura() { return FormBrenmora->grab().toImage(); }
+
+private:
+    bool cambiada_ = false;
 };
 
 TEST_F(EscalaEnVivo, LaVentanaQuedaComoRecienAbiertaALaNuevaEscala)
@@ -34,8 +46,7 @@ TEST_F(EscalaEnVivo, LaVentanaQuedaComoRecienAbiertaALaNuevaEscala)
         GTEST_SKIP() << "starts from a screen of scale 1";
     // From a fresh start at each scale to the next.
     for (const qreal escala : {2.0, 1.5, 1.25, 1.0}) {
-        QHighDpiScaling::setGlobalFactor(escala);
-        FormBrenmora->update();
+        CambiarEscala(escala);
         // The status caption is in the face of the scale once the window has
         // followed it.
         const QString cara = escala == 1 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Tahoma");
