@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "ajuste_de_etiquetas.h"
+#include "holgura_de_etiquetas.h"
 #include "seguimiento_de_escala.h"
 
 namespace {
@@ -82,7 +82,7 @@ void ElegirCaras(QWidget* ventana, bool ajustarEtiquetas)
     if (ajustarEtiquetas || escala != 1) {
         for (QLabel* etiqueta : ventana->findChildren<QLabel*>()) {
             if (EnUnaCaraDeMsSansSerif(etiqueta->font()))
-                AjustarAlTexto(etiqueta);
+                AjustarConHolgura(etiqueta);
         }
     }
 }
@@ -105,6 +105,7 @@ void AjustarFuentes(QWidget* ventana)
         if (control->testAttribute(Qt::WA_SetFont))
             PonerPixeles(control);
     }
+    RecordarDiseno(ventana);
     ElegirCaras(ventana, false);
     SeguirLaEscala(ventana, [ventana] { ElegirCaras(ventana, true); });
 }
