@@ -3,12 +3,15 @@
 // These tests run at every scale the test command sets (QT_SCALE_FACTOR 1,
 // 1.25, 1.5 and 2); the move from a 1x screen to a 2x one needs the two
 // screens of dos_pantallas.json.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -101,6 +104,107 @@ TEST_F(Escala, NingunTextoRecortado)
         EXPECT_LE(medidas.height(), texto.caja.height()) << nombre.toStdString();
         const QRect enSuPadre = texto.caja.translated(texto.control->pos());
         EXPECT_TRUE(texto.control->parentWidget()->rect().contains(enSuPadre)) << nombre.toStdString();
+    }
+}
+
+// The columns where a picture has ink, anything but its most common colour:
+// the first and the last, in its pixels; {-1, -1} where it has none.
+std::pair<int, int> ColumnasConTinta(const QImage& imagen)
+{
+    QHash<QRgb, int> veces;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            ++veces[imagen.pixel(x, y)];
+    QRgb fondo = 0;
+    int masVeces = 0;
+    for (auto color = veces.cbegin(); color != veces.cend(); ++color) {
+        if (color.value() > masVeces) {
+            masVeces = color.value();
+            fondo = color.key();
+        }
+    }
+    std::pair<int, int> columnas{-1, -1};
+    for (int x = 0; x < imagen.width(); ++x) {
+        for (int y = 0; y < imagen.height(); ++y) {
+            if (imagen.pixel(x, y) != fondo) {
+                if (columnas.first < 0)
+                    columnas.first = x;
+                columnas.second = x;
+                break;
+            }
+        }
+    }
+    return columnas;
+}
+
+// A label's caption drawn as the design has it: in the bitmap MS Sans Serif
+// where the label is in one of its faces, on a screen of scale 1.
+QImage DibujoDeDiseno(const QLabel* etiqueta)
+{
+    QFont fuente = etiqueta->font();
+    if (fuente.family() == u"Tahoma")
+        fuente.setFamily(QStringLiteral("MS Sans Serif"));
+    fuente.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    // As wide as the caption needs, so that the design's ink is all there.
+    const int ancho = std::max(etiqueta->width(), QFontMetrics(fuente).horizontalAdvance(etiqueta->text()) + 4);
+    QImage dibujo(ancho, etiqueta->height(), QImage::Format_RGB32);
+    dibujo.fill(Qt::white);
+    QPainter pintor(&dibujo);
+    pintor.setFont(fuente);
+    etiqueta->style()->drawItemText(&pintor, QRect(QPoint(), dibujo.size()), etiqueta->alignment(),
+                                    etiqueta->palette(), true, etiqueta->text(), QPalette::WindowText);
+    return dibujo;
+}
+
+// The room between the ink of a label and that of the next label on its
+// line, in device pixels.
+int Holgura(const QLabel* izquierda, std::pair<int, int> tintaIzquierda, const QLabel* derecha,
+            std::pair<int, int> tintaDerecha, qreal escala)
+{
+    const int finIzquierda = static_cast<int>(std::lround(izquierda->x() * escala)) + tintaIzquierda.second;
+    const int inicioDerecha = static_cast<int>(std::lround(derecha->x() * escala)) + tintaDerecha.first;
+    return inicioDerecha - finIzquierda - 1;
+}
+
+// Each label and the next one on its line, in the same control.
+std::vector<std::pair<QLabel*, QLabel*>> Vecinas(QWidget* ventana)
+{
+    std::vector<std::pair<QLabel*, QLabel*>> vecinas;
+    const QList<QLabel*> etiquetas = ventana->findChildren<QLabel*>();
+    for (QLabel* izquierda : etiquetas) {
+        QLabel* siguiente = nullptr;
+        for (QLabel* derecha : etiquetas) {
+            const bool enSuLinea = derecha->parentWidget() == izquierda->parentWidget()
+                                && derecha->y() < izquierda->geometry().bottom()
+                                && izquierda->y() < derecha->geometry().bottom();
+            if (enSuLinea && derecha->x() > izquierda->x() && (!siguiente || derecha->x() < siguiente->x()))
+                siguiente = derecha;
+        }
+        if (siguiente && !izquierda->text().isEmpty() && !siguiente->text().isEmpty())
+            vecinas.emplace_back(izquierda, siguiente);
+    }
+    return vecinas;
+}
+
+// Neighbouring texts keep at least the design's room, scaled: the status
+// caption is followed by the percentage a few pixels after it, and at scale s
+// at least s times those pixels.
+TEST_F(Escala, CadaTextoGuardaSuHolguraConElSiguiente)
+{
+    const qreal s = escala();
+    for (QWidget* ventana : {static_cast<QWidget*>(FormBrenmora), static_cast<QWidget*>(FormAcercaDe)}) {
+        for (const auto& [izquierda, derecha] : Vecinas(ventana)) {
+            const std::string par = (izquierda->objectName() + u'/' + derecha->objectName()).toStdString();
+            const int deDiseno = Holgura(izquierda, ColumnasConTinta(DibujoDeDiseno(izquierda)), derecha,
+                                         ColumnasConTinta(DibujoDeDiseno(derecha)), 1);
+            const int vista = Holgura(izquierda, ColumnasConTinta(izquierda->grab().toImage()), derecha,
+                                      ColumnasConTinta(derecha->grab().toImage()), s);
+            std::printf("  %-28s room at 1x %3d px, at %.2fx %3d px\n", par.c_str(), deDiseno, s, vista);
+            EXPECT_GT(deDiseno, 0) << par;
+            // Positions at a fractional scale fall between pixels: a pixel's
+            // rounding is allowed there.
+            EXPECT_GE(vista, std::floor(s * deDiseno)) << par;
+        }
     }
 }
 

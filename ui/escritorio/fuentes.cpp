@@ -2,15 +2,13 @@
 
 #include <cmath>
 
-#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
-#include "ajuste_de_etiquetas.h"
+#include "holgura_de_etiquetas.h"
+#include "seguimiento_de_escala.h"
 
 namespace {
 
@@ -24,11 +22,6 @@ constexpr double kPixelesPorPunto = 96.0 / 72.0;
 bool Registrar(const char* archivo)
 {
     return QFontDatabase::addApplicationFont(QString::fromLatin1(archivo)) >= 0;
-}
-
-qreal EscalaDe(const QWidget* ventana)
-{
-    return ventana->screen() ? ventana->screen()->devicePixelRatio() : ventana->devicePixelRatioF();
 }
 
 void PonerPixeles(QWidget* control)
@@ -77,7 +70,7 @@ void ElegirCara(QWidget* control, qreal escala)
 
 void ElegirCaras(QWidget* ventana, bool ajustarEtiquetas)
 {
-    const qreal escala = EscalaDe(ventana);
+    const qreal escala = ventana->devicePixelRatioF();
     ElegirCara(ventana, escala);
     for (QWidget* control : ventana->findChildren<QWidget*>()) {
         if (control->testAttribute(Qt::WA_SetFont))
@@ -89,35 +82,10 @@ void ElegirCaras(QWidget* ventana, bool ajustarEtiquetas)
     if (ajustarEtiquetas || escala != 1) {
         for (QLabel* etiqueta : ventana->findChildren<QLabel*>()) {
             if (EnUnaCaraDeMsSansSerif(etiqueta->font()))
-                AjustarAlTexto(etiqueta);
+                AjustarConHolgura(etiqueta);
         }
     }
 }
-
-// Chooses the faces again when the window moves to another screen. The
-// window's QWindow exists from its first showing on.
-class SeguirLaPantalla : public QObject
-{
-public:
-    explicit SeguirLaPantalla(QWidget* ventana) : QObject(ventana), ventana_(ventana)
-    {
-        ventana->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::Show && ventana_->windowHandle()) {
-            ventana_->removeEventFilter(this);
-            connect(ventana_->windowHandle(), &QWindow::screenChanged, this,
-                    [this] { ElegirCaras(ventana_, true); });
-        }
-        return false;
-    }
-
-private:
-    QWidget* ventana_;
-};
 
 } // namespace
 
@@ -137,6 +105,7 @@ void AjustarFuentes(QWidget* ventana)
         if (control->testAttribute(Qt::WA_SetFont))
             PonerPixeles(control);
     }
+    RecordarDiseno(ventana);
     ElegirCaras(ventana, false);
-    new SeguirLaPantalla(ventana);
+    SeguirLaEscala(ventana, [ventana] { ElegirCaras(ventana, true); });
 }

@@ -21,11 +21,10 @@ void PrepararFuentes();
 // Turns the point sizes the form set into the pixel heights they had at
 // 96 dpi (8 pt -> 11 px, 12 pt -> 16 px), so that text fits the stored
 // layout whatever the screen's resolution, and picks the MS Sans Serif
-// substitute for the scale of the window's screen, again whenever the window
-// moves to a screen of another scale. Controls that set no font of their
-// own follow the window. A window first shown on a screen of scale 1 keeps
-// the label widths the form stores; on a screen of any other scale, and on
-// any screen it moves to, every label in a face that follows the scale is
-// fitted to its text (back at scale 1 too, as the labels were fitted to
-// another face meanwhile).
+// substitute for the window's scale, again whenever that scale changes
+// (seguimiento_de_escala.h). Controls that set no font of their own follow
+// the window. A window first shown at scale 1 keeps the label widths the
+// form stores; at any other scale, and after any change of scale, every
+// label in a face that follows the scale is fitted to its text (back at
+// scale 1 too, as the labels were fitted to another face meanwhile).
 void AjustarFuentes(QWidget* ventana);

@@ -9,11 +9,13 @@
 #include "arbol_accesible.h"
 #include "fuentes.h"
 #include "marco_en_wayland.h"
+#include "texto_accesible_de_campo.h"
 
 void PrepararAntesDelFormulario(const QMetaObject& ventana, QAccessible::Role papel)
 {
     PrepararFuentes();
     RegistrarVentanaAccesible(ventana, papel);
+    PrepararTextoAccesibleDeCampos();
 }
 
 void AjustarTrasElFormulario(QWidget* ventana)

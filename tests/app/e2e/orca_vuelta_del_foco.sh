@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# A field read whole when the focus comes back to it, with the Orca screen
+# reader: a number typed into the first field without Enter, then the
+# information window opened with F1 and closed with Alt+F4; and a number
+# too large for the calculation, whose error box is closed with Enter. Each
+# time Orca must say the field's whole text, with the caret at its end.
+# What Orca said is kept in ARTEFACTOS/orca_vuelta_del_foco.txt, and its
+# whole debug output beside it. If another Orca of this user keeps running
+# (another test), the test is skipped with exit code 77.
+#   orca_vuelta_del_foco.sh PROGRAMA ARTEFACTOS
+source "$(dirname "$0")/escritorio.sh"
+source "$(dirname "$0")/accesibilidad.sh"
+readonly PROGRAMA=$1 ARTEFACTOS=$2
+readonly SALTADO=77
+mkdir -p "$ARTEFACTOS"
+
+guardar_habla() {
+    [ -f "${HABLA:-}" ] || return 0
+    MARCA=0 habla >"$ARTEFACTOS/orca_vuelta_del_foco.txt" || true
+    cp "$HABLA" "$ARTEFACTOS/orca_vuelta_del_foco.depuracion.txt" || true
+}
+trap 'guardar_habla || true; terminar_escritorio' EXIT
+
+# pulsar TECLA QUE FRASE...: presses the key and waits until Orca has said
+# the utterances that it must bring, one key at a time.
+pulsar() {
+    local tecla=$1
+    shift
+    marcar_habla
+    xdotool key "$tecla"
+    esperar_habla "$@"
+}
+
+iniciar_escritorio
+iniciar_accesibilidad
+iniciar_lector_de_pantalla "$SALTADO"
+LC_ALL=es_ES.UTF-8 arrancar "$PROGRAMA"
+principal=$(esperar_ventana '^Brenmora$')
+activar "$principal"
+esperar_habla "at start" "Brenmora frame." "Intensidad (I1) [A]: text."
+
+# escribir TEXTO: types it a key at a time, each once Orca has echoed the
+# last, so that no key overtakes another while Orca holds them.
+escribir() {
+    local i
+    for ((i = 0; i < ${#1}; i++)); do
+        pulsar "${1:i:1}" "on typing ${1:0:i+1}" "${1:i:1} "
+    done
+}
+
+escribir 12345
+pulsar F1 "after F1" "alert información."
+pulsar alt+F4 "when the information window closes" "Brenmora frame." "Intensidad (I1) [A]: text." "12345."
+
+# The field keeps the number; the overflow error box comes on Enter.
+xdotool key ctrl+a
+escribir 2e4932
+pulsar Return "when the error box opens" "alert Proyectobrenmora." "Floating point overflow."
+pulsar Return "when the error box closes" "Brenmora frame." "Intensidad (I1) [A]: text." "2e4932."
+
+terminar_lector_de_pantalla
+xdotool key Escape
+esperar_fin
+exigir_salida_cero "Escape"
