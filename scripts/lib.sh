@@ -20,9 +20,12 @@ as_root() {
 }
 
 # is_installed PACKAGE[:ARCH]: whether dpkg has it installed, for that
-# architecture when one is named.
+# architecture when one is named, else for the machine's own (or for all).
+# A library installed for two architectures has a status line for each.
 is_installed() {
-    [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
+    local arch=${1##*:}
+    [ "$arch" != "$1" ] || arch="($(dpkg --print-architecture)|all)"
+    dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$1" 2>/dev/null | grep -qxE "$arch installed"
 }
 
 # add_foreign_architectures PACKAGE...: tells dpkg about every architecture
