@@ -2,7 +2,8 @@
 # An output's scale changed while the program runs, under sway: from scale 1
 # to 2 the main window looks as when the program starts at scale 2. Its
 # labels' band, the leftmost columns of the window, is compared pixel for
-# pixel between the two; the pictures go to ARTEFACTOS.
+# pixel between the two; each run ends with status 0 when the compositor
+# closes the window. The pictures go to ARTEFACTOS.
 #   escala_en_vivo.sh PROGRAMA ARTEFACTOS
 # sway refuses to run as root: as root the test runs sway and the program as
 # an unprivileged user of its own, made if missing.
@@ -49,6 +50,10 @@ CONF
 chmod 711 "$TEMPORAL"
 
 COMO+=(env -i HOME="$CASA" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$CASA/xdg" LANG=C.UTF-8)
+# The sanitizer build's settings reach the program.
+for variable in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [ -z "${!variable:-}" ] || COMO+=("$variable=${!variable}")
+done
 SWAY_PID=""
 PROGRAMA_EN_SWAY_PID=""
 terminar_sway() {
@@ -109,6 +114,18 @@ captura_estable() {
     cp "$CASA/$1.png" "$ARTEFACTOS/escala_$1.png"
 }
 
+# cerrar_en_sway: the main window closed by the compositor, as by the
+# user; the program ends with status 0.
+cerrar_en_sway() {
+    ordenar_a_sway "[app_id=\"$APLICACION\"] kill" >/dev/null
+    terminado_en_sway() { ! kill -0 "$PROGRAMA_EN_SWAY_PID" 2>/dev/null; }
+    esperar "$LIMITE" "end of the program" terminado_en_sway
+    local estado=0
+    wait "$PROGRAMA_EN_SWAY_PID" || estado=$?
+    PROGRAMA_EN_SWAY_PID=""
+    [ "$estado" -eq 0 ] || fallar "the program ended with status $estado: $(tail -n 5 "$TEMPORAL/programa.log")"
+}
+
 nota "started at scale 1, then the output at scale 2"
 arrancar_en_sway
 esperar "$LIMITE" "main window" ventana_en_sway
@@ -117,14 +134,13 @@ ordenar_a_sway output "$SALIDA" scale 2 >/dev/null
 # grim takes the rectangle at the output's scale: the picture is twice the
 # window's size once the output is at scale 2.
 captura_estable en_vivo_2x
-kill -TERM "$PROGRAMA_EN_SWAY_PID"
-wait "$PROGRAMA_EN_SWAY_PID" || true
-PROGRAMA_EN_SWAY_PID=""
+cerrar_en_sway
 
 nota "started at scale 2"
 arrancar_en_sway
 esperar "$LIMITE" "main window" ventana_en_sway
 captura_estable reciente_2x
+cerrar_en_sway
 
 diferencia=$(python3 "$(dirname "$0")/diferencia_de_franja.py" "$CASA/en_vivo_2x.ppm" "$CASA/reciente_2x.ppm" "$FRANJA") \
     || fallar "the pictures at scale 2 differ in size: $diferencia"
