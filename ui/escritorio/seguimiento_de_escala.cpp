@@ -1,6 +1,7 @@
 #include "seguimiento_de_escala.h"
 
 #include <QEvent>
+#include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -50,6 +51,23 @@ private:
             return;
         escala_ = escala;
         alCambiar_();
+        // Qt 6.4's Wayland windows keep the buffer scale they were made with
+        // until they enter another output: an output's new scale leaves the
+        // window drawn at the old one and enlarged by the compositor. A native
+        // window made anew takes its output's scale. Not while Qt handles one
+        // of the old window's events.
+        QMetaObject::invokeMethod(this, [this] { RehacerSiSigueALaEscalaVieja(); }, Qt::QueuedConnection);
+    }
+
+    // Through the QWindow, not the widget: hiding a dialog would end its
+    // modal loop as if it had been closed.
+    void RehacerSiSigueALaEscalaVieja()
+    {
+        QWindow* ventana = ventana_->windowHandle();
+        if (!ventana || !ventana->isVisible() || ventana->devicePixelRatio() == ventana->screen()->devicePixelRatio())
+            return;
+        ventana->destroy();
+        ventana->setVisible(true);
     }
 
     QWidget* ventana_;

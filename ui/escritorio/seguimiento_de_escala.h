@@ -12,6 +12,6 @@ class QWidget;
 
 // Calls alCambiar each time the ratio of the top-level window ventana is
 // found to differ from the last one seen, which is first the one it has
-// now; before its window is drawn at the new ratio. Lives as long as the
-// window.
+// now; before its window is drawn at the new ratio. A native window that its
+// platform leaves at the old ratio is made anew. Lives as long as the window.
 void SeguirLaEscala(QWidget* ventana, std::function<void()> alCambiar);
