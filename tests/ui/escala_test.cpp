@@ -107,14 +107,19 @@ TEST_F(Escala, NingunTextoRecortado)
     }
 }
 
-// The columns where a picture has ink, anything but its most common colour:
-// the first and the last, in its pixels; {-1, -1} where it has none.
-std::pair<int, int> ColumnasConTinta(const QImage& imagen)
+// How many pixels of each colour a part of a picture has.
+QHash<QRgb, int> VecesDeCadaColor(const QImage& imagen, const QRect& parte)
 {
     QHash<QRgb, int> veces;
-    for (int y = 0; y < imagen.height(); ++y)
-        for (int x = 0; x < imagen.width(); ++x)
+    for (int y = parte.top(); y <= parte.bottom(); ++y)
+        for (int x = parte.left(); x <= parte.right(); ++x)
             ++veces[imagen.pixel(x, y)];
+    return veces;
+}
+
+// The most common colour of those counts: the background.
+QRgb ElMasComun(const QHash<QRgb, int>& veces)
+{
     QRgb fondo = 0;
     int masVeces = 0;
     for (auto color = veces.cbegin(); color != veces.cend(); ++color) {
@@ -123,6 +128,14 @@ std::pair<int, int> ColumnasConTinta(const QImage& imagen)
             fondo = color.key();
         }
     }
+    return fondo;
+}
+
+// The columns where a picture has ink, anything but its most common colour:
+// the first and the last, in its pixels; {-1, -1} where it has none.
+std::pair<int, int> ColumnasConTinta(const QImage& imagen)
+{
+    const QRgb fondo = ElMasComun(VecesDeCadaColor(imagen, imagen.rect()));
     std::pair<int, int> columnas{-1, -1};
     for (int x = 0; x < imagen.width(); ++x) {
         for (int y = 0; y < imagen.height(); ++y) {
@@ -251,18 +264,8 @@ TEST_F(Escala, CadaImagenDibujadaParaLaEscala)
 // most common colour, its background, in grey levels.
 double Tinta(const QImage& imagen, const QRect& parte)
 {
-    QHash<QRgb, int> veces;
-    for (int y = parte.top(); y <= parte.bottom(); ++y)
-        for (int x = parte.left(); x <= parte.right(); ++x)
-            ++veces[imagen.pixel(x, y)];
-    QRgb fondo = 0;
-    int masVeces = 0;
-    for (auto color = veces.cbegin(); color != veces.cend(); ++color) {
-        if (color.value() > masVeces) {
-            masVeces = color.value();
-            fondo = color.key();
-        }
-    }
+    const QHash<QRgb, int> veces = VecesDeCadaColor(imagen, parte);
+    const QRgb fondo = ElMasComun(veces);
     double tinta = 0;
     for (auto color = veces.cbegin(); color != veces.cend(); ++color)
         tinta += color.value() * std::abs(qGray(color.key()) - qGray(fondo)) / 255.0;

@@ -161,3 +161,41 @@ $esperados"
         sleep "$PAUSA"
     done
 }
+
+# abrir_con_orca PROGRAMA ARTEFACTOS NOMBRE: the program in a Spanish locale
+# on a desktop with AT-SPI and Orca, its main window active and Orca done
+# with its first words; what Orca said is kept in ARTEFACTOS/NOMBRE.txt and
+# its whole debug output beside it, however the test ends. Exits with 77 if
+# another Orca of this user keeps running (another test).
+abrir_con_orca() {
+    local programa=$1
+    HABLA_GUARDADA=$2/$3
+    mkdir -p "$2"
+    trap 'guardar_habla || true; terminar_escritorio' EXIT
+    # glibc falls back to C for a missing locale without a word.
+    locale -a 2>/dev/null | grep -qx es_ES.utf8 ||
+        fallar "locale es_ES.UTF-8 is missing: add the line \"es_ES.UTF-8 UTF-8\" to /etc/locale.gen and run locale-gen as root (scripts/test.sh does both)"
+    iniciar_escritorio
+    iniciar_accesibilidad
+    iniciar_lector_de_pantalla 77
+    LC_ALL=es_ES.UTF-8 arrancar "$programa"
+    activar "$(esperar_ventana '^Brenmora$')"
+    esperar_habla "at start" "Brenmora frame." "Intensidad (I1) [A]: text."
+}
+
+guardar_habla() {
+    [ -f "${HABLA:-}" ] || return 0
+    MARCA=0 habla >"$HABLA_GUARDADA.txt" || true
+    cp "$HABLA" "$HABLA_GUARDADA.depuracion.txt" || true
+}
+
+# pulsar TECLA FRASE...: presses the key and waits until Orca has said the
+# utterances that it must bring (esperar_habla). Keys go one at a time, as a
+# user listening goes: Orca drops what a later focus has overtaken.
+pulsar() {
+    local tecla=$1
+    shift
+    marcar_habla
+    xdotool key "$tecla"
+    esperar_habla "$@"
+}

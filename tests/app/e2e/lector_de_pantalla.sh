@@ -11,26 +11,6 @@
 source "$(dirname "$0")/escritorio.sh"
 source "$(dirname "$0")/accesibilidad.sh"
 readonly PROGRAMA=$1 ARTEFACTOS=$2
-readonly SALTADO=77
-mkdir -p "$ARTEFACTOS"
-
-guardar_habla() {
-    [ -f "${HABLA:-}" ] || return 0
-    MARCA=0 habla >"$ARTEFACTOS/lector_de_pantalla.txt" || true
-    cp "$HABLA" "$ARTEFACTOS/lector_de_pantalla.depuracion.txt" || true
-}
-trap 'guardar_habla || true; terminar_escritorio' EXIT
-
-# pulsar TECLA QUE FRASE...: presses the key and waits until Orca has said
-# the utterances that it must bring (esperar_habla). Keys go one at a time,
-# as a user listening goes: Orca drops what a later focus has overtaken.
-pulsar() {
-    local tecla=$1
-    shift
-    marcar_habla
-    xdotool key "$tecla"
-    esperar_habla "$@"
-}
 
 # escribir TEXTO QUE FRASE...: types the text, then Enter (pulsar).
 escribir() {
@@ -39,16 +19,7 @@ escribir() {
     pulsar Return "$@"
 }
 
-# glibc falls back to C for a missing locale without a word.
-locale -a 2>/dev/null | grep -qx es_ES.utf8 ||
-    fallar "locale es_ES.UTF-8 is missing: add the line \"es_ES.UTF-8 UTF-8\" to /etc/locale.gen and run locale-gen as root (scripts/test.sh does both)"
-iniciar_escritorio
-iniciar_accesibilidad
-iniciar_lector_de_pantalla "$SALTADO"
-LC_ALL=es_ES.UTF-8 arrancar "$PROGRAMA"
-principal=$(esperar_ventana '^Brenmora$')
-activar "$principal"
-esperar_habla "at start" "Brenmora frame." "Intensidad (I1) [A]: text."
+abrir_con_orca "$PROGRAMA" "$ARTEFACTOS" lector_de_pantalla
 
 # The echo of the first current pre-fills the second field before the focus
 # goes there; the field's name must still be said.

@@ -11,33 +11,7 @@
 source "$(dirname "$0")/escritorio.sh"
 source "$(dirname "$0")/accesibilidad.sh"
 readonly PROGRAMA=$1 ARTEFACTOS=$2
-readonly SALTADO=77
-mkdir -p "$ARTEFACTOS"
-
-guardar_habla() {
-    [ -f "${HABLA:-}" ] || return 0
-    MARCA=0 habla >"$ARTEFACTOS/orca_vuelta_del_foco.txt" || true
-    cp "$HABLA" "$ARTEFACTOS/orca_vuelta_del_foco.depuracion.txt" || true
-}
-trap 'guardar_habla || true; terminar_escritorio' EXIT
-
-# pulsar TECLA QUE FRASE...: presses the key and waits until Orca has said
-# the utterances that it must bring, one key at a time.
-pulsar() {
-    local tecla=$1
-    shift
-    marcar_habla
-    xdotool key "$tecla"
-    esperar_habla "$@"
-}
-
-iniciar_escritorio
-iniciar_accesibilidad
-iniciar_lector_de_pantalla "$SALTADO"
-LC_ALL=es_ES.UTF-8 arrancar "$PROGRAMA"
-principal=$(esperar_ventana '^Brenmora$')
-activar "$principal"
-esperar_habla "at start" "Brenmora frame." "Intensidad (I1) [A]: text."
+abrir_con_orca "$PROGRAMA" "$ARTEFACTOS" orca_vuelta_del_foco
 
 # escribir TEXTO: types it a key at a time, each once Orca has echoed the
 # last, so that no key overtakes another while Orca holds them.
