@@ -46,14 +46,22 @@ default_border none
 default_floating_border none
 for_window [app_id=".*"] floating enable, move position 0 0
 CONF
+# The sanitizer build's settings reach the program, their suppression files
+# copied in: the user may not read the clone (under /root, say).
+AJUSTES=()
+for variable in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    valor=${!variable:-}
+    [ -n "$valor" ] || continue
+    if [[ $valor =~ suppressions=([^:]+) ]]; then
+        cp "${BASH_REMATCH[1]}" "$CASA/$variable.supp"
+        valor=${valor/"suppressions=${BASH_REMATCH[1]}"/"suppressions=$CASA/$variable.supp"}
+    fi
+    AJUSTES+=("$variable=$valor")
+done
 [ ${#COMO[@]} -eq 0 ] || chown -R "$USUARIO" "$CASA"
 chmod 711 "$TEMPORAL"
 
-COMO+=(env -i HOME="$CASA" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$CASA/xdg" LANG=C.UTF-8)
-# The sanitizer build's settings reach the program.
-for variable in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
-    [ -z "${!variable:-}" ] || COMO+=("$variable=${!variable}")
-done
+COMO+=(env -i HOME="$CASA" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$CASA/xdg" LANG=C.UTF-8 "${AJUSTES[@]}")
 SWAY_PID=""
 PROGRAMA_EN_SWAY_PID=""
 terminar_sway() {
