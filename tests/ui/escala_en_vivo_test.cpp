@@ -5,6 +5,8 @@
 // new Xft.dpi, sends the window no event of its own.
 #include <QtGui/private/qhighdpiscaling_p.h>
 
+#include <QStyleHints>
+
 #include "ventanas.h"
 
 namespace {
@@ -12,12 +14,21 @@ namespace {
 class EscalaEnVivo : public Ventanas
 {
 protected:
+    // A steady caret: a blinking one may be drawn in one grab and not in
+    // the other, and under emulation the two are seconds apart.
+    void SetUp() override
+    {
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        Ventanas::SetUp();
+    }
+
     // Back to scale 1, where the test starts, for the tests after it.
     void TearDown() override
     {
         Ventanas::TearDown();
         if (cambiada_)
             QHighDpiScaling::setGlobalFactor(1);
+        QGuiApplication::styleHints()->setCursorFlashTime(parpadeo_);
     }
 
     void CambiarEscala(qreal escala)
@@ -38,6 +49,7 @@ protected:
 
 private:
     bool cambiada_ = false;
+    const int parpadeo_ = QGuiApplication::styleHints()->cursorFlashTime();
 };
 
 TEST_F(EscalaEnVivo, LaVentanaQuedaComoRecienAbiertaALaNuevaEscala)
