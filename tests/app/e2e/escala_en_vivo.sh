@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # An output's scale changed while the program runs, under sway: from scale 1
-# to 2 the main window looks as when the program starts at scale 2. Its
-# labels' band, the leftmost columns of the window, is compared pixel for
-# pixel between the two; each run ends with status 0 when the compositor
+# to 2 the main window comes to look as when the program starts at scale 2.
+# Its labels' band, the leftmost columns of the window, is compared pixel
+# for pixel between the two; each run ends with status 0 when the compositor
 # closes the window. The pictures go to ARTEFACTOS.
 #   escala_en_vivo.sh PROGRAMA ARTEFACTOS
 # sway refuses to run as root: as root the test runs sway and the program as
@@ -41,7 +41,7 @@ cp "$PROGRAMA" "$CASA/ProyectoBrenmora"
 # window's rectangle is its client area; floating, at the size it asks, in
 # the top left corner, which stays on the output as the scale grows.
 cat >"$CASA/sway.conf" <<CONF
-output $SALIDA mode 1600x1400 scale 1
+output $SALIDA mode 1600x1400 scale 2
 default_border none
 default_floating_border none
 for_window [app_id=".*"] floating enable, move position 0 0
@@ -134,24 +134,39 @@ cerrar_en_sway() {
     [ "$estado" -eq 0 ] || fallar "the program ended with status $estado: $(tail -n 5 "$TEMPORAL/programa.log")"
 }
 
-nota "started at scale 1, then the output at scale 2"
-arrancar_en_sway
-esperar "$LIMITE" "main window" ventana_en_sway
-captura_estable 1x
-ordenar_a_sway output "$SALIDA" scale 2 >/dev/null
-# grim takes the rectangle at the output's scale: the picture is twice the
-# window's size once the output is at scale 2.
-captura_estable en_vivo_2x
-cerrar_en_sway
-
 nota "started at scale 2"
 arrancar_en_sway
 esperar "$LIMITE" "main window" ventana_en_sway
 captura_estable reciente_2x
 cerrar_en_sway
 
-diferencia=$(python3 "$(dirname "$0")/diferencia_de_franja.py" "$CASA/en_vivo_2x.ppm" "$CASA/reciente_2x.ppm" "$FRANJA") \
-    || fallar "the pictures at scale 2 differ in size: $diferencia"
+# The program follows the output's new scale a moment after the output
+# changes, and meanwhile the compositor shows the old picture enlarged, as
+# steady as the new one: the live picture is taken until its band matches.
+diferencia=""
+igual_que_al_arrancar() {
+    vivo_en_sway
+    "${EN_SWAY[@]}" grim -t ppm -g "$(rectangulo)" "$CASA/en_vivo_2x.ppm" 2>/dev/null || return 1
+    diferencia=$(python3 "$(dirname "$0")/diferencia_de_franja.py" "$CASA/en_vivo_2x.ppm" "$CASA/reciente_2x.ppm" "$FRANJA") \
+        || return 1
+    python3 -c 'import sys; sys.exit(float(sys.argv[1]) > float(sys.argv[2]))' "$diferencia" "$TOLERANCIA"
+}
+
+nota "started at scale 1, then the output at scale 2"
+ordenar_a_sway output "$SALIDA" scale 1 >/dev/null
+arrancar_en_sway
+esperar "$LIMITE" "main window" ventana_en_sway
+captura_estable 1x
+ordenar_a_sway output "$SALIDA" scale 2 >/dev/null
+hasta=$((SECONDS + LIMITE))
+until igual_que_al_arrancar; do
+    [ "$SECONDS" -lt "$hasta" ] \
+        || fallar "${LIMITE}s after the scale change the labels still differ from a fresh start at scale 2 by ${diferencia:-?} (at most $TOLERANCIA)"
+    sleep "$PAUSA"
+done
 nota "labels' band, live against fresh at scale 2: mean difference $diferencia of 255 per channel"
-python3 -c 'import sys; sys.exit(float(sys.argv[1]) > float(sys.argv[2]))' "$diferencia" "$TOLERANCIA" \
-    || fallar "after the scale change the labels differ from a fresh start at scale 2 by $diferencia (at most $TOLERANCIA)"
+"${EN_SWAY[@]}" grim -g "$(rectangulo)" "$CASA/en_vivo_2x.png"
+cp "$CASA/en_vivo_2x.png" "$ARTEFACTOS/escala_en_vivo_2x.png"
+# Closed once the window drawn anew is up: a close sent to the window being
+# remade goes to the one the program has just let go of.
+cerrar_en_sway
