@@ -131,7 +131,13 @@ iniciar_weston() {
         sin_metodo) printf '[input-method]\npath=\n' >"$TEMPORAL/weston.ini" ;;
         *) fallar "unknown input method choice: $1" ;;
     esac
-    weston --config="$TEMPORAL/weston.ini" --backend=x11-backend.so --use-pixman --socket=brenmora \
+    # Weston 12 named its backends anew (x11 for x11-backend.so) and made
+    # --use-pixman a deprecated alias of --renderer=pixman: the options are
+    # the ones this Weston's help offers.
+    local ayuda opciones=(--backend=x11-backend.so --use-pixman)
+    ayuda=$(weston --help 2>&1 || true)
+    [[ $ayuda != *--renderer=* ]] || opciones=(--backend=x11 --renderer=pixman)
+    weston --config="$TEMPORAL/weston.ini" "${opciones[@]}" --socket=brenmora \
         --width="$ANCHO_DE_WESTON" --height="$ALTO_DE_WESTON" --idle-time=0 >"$TEMPORAL/weston.log" 2>&1 &
     WESTON_PID=$!
     weston_listo() {

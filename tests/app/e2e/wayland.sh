@@ -50,9 +50,10 @@ vivo() { programa_vivo || fallar "the program ended $1: $(tail -n 5 "$TEMPORAL/p
 # Every wait fails at once if the program has ended.
 mientras_viva() { vivo "while waiting"; "$@"; }
 # The last point of a surface where the program saw Weston's pointer, "X Y"
-# in whole pixels, from the protocol log.
+# in whole pixels, from the protocol log. libwayland writes an object's id
+# after "@" up to 1.22 and after "#" from 1.23 on (Debian 13).
 ultimo_puntero() {
-    grep -oE 'wl_pointer@[0-9]+\.(enter\([0-9]+, wl_surface@[0-9]+|motion\([0-9]+), [0-9]+\.[0-9]+, [0-9]+\.[0-9]+' \
+    grep -oE 'wl_pointer[@#][0-9]+\.(enter\([0-9]+, wl_surface[@#][0-9]+|motion\([0-9]+), [0-9]+\.[0-9]+, [0-9]+\.[0-9]+' \
         "$TEMPORAL/programa.log" | tail -n 1 | sed -E 's/.*, ([0-9]+)\.[0-9]+, ([0-9]+)\.[0-9]+$/\1 \2/'
 }
 puntero_en() { [ "$(ultimo_puntero)" = "$1 $2" ]; }
@@ -89,8 +90,8 @@ esperar "$LIMITE" "the request for the normal state again" mientras_viva en_el_r
 esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano
 
 nota "a resize by the frame's lower right corner"
-readonly TAMANO_PROPUESTO='xdg_toplevel@[0-9]*.configure([1-9]'   # a configure that gives a size
-propuestos=$(grep -c -- "$TAMANO_PROPUESTO" "$TEMPORAL/programa.log")
+readonly TAMANO_PROPUESTO='xdg_toplevel[@#][0-9]*\.configure([1-9]'   # a configure that gives a size
+propuestos=$(grep -c -- "$TAMANO_PROPUESTO" "$TEMPORAL/programa.log" || true)
 apuntar $((X0 + ANCHO + 1)) $((Y0 + ALTO + 1))
 xdotool mousedown 1
 for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 10 10; done
