@@ -6,20 +6,21 @@
 ORCA_PID=""
 TERMINAL_DE_ORCA_PID=""
 BUSES_DE_ACCESIBILIDAD_PIDS=""
+BUS_DE_ACCESIBILIDAD=""
 AL_TERMINAR+=(terminar_accesibilidad)
 
 # Starts AT-SPI's accessibility bus and its registry on the session bus, as a
 # desktop with assistive technologies has them, and has Qt programs started
 # afterwards expose their windows on it.
 iniciar_accesibilidad() {
-    local bus
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$TEMPORAL/at-spi-bus.log" 2>&1 &
     BUSES_DE_ACCESIBILIDAD_PIDS="$! $BUSES_DE_ACCESIBILIDAD_PIDS"
     esperar "$LIMITE" "accessibility bus" tiene_dueno --session org.a11y.Bus
-    bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)
+    BUS_DE_ACCESIBILIDAD=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)
+    BUS_DE_ACCESIBILIDAD=${BUS_DE_ACCESIBILIDAD// /}
     /usr/libexec/at-spi2-registryd >"$TEMPORAL/at-spi-registro.log" 2>&1 &
     BUSES_DE_ACCESIBILIDAD_PIDS="$! $BUSES_DE_ACCESIBILIDAD_PIDS"
-    esperar "$LIMITE" "accessibility registry" tiene_dueno --bus="${bus// /}" org.a11y.atspi.Registry
+    esperar "$LIMITE" "accessibility registry" tiene_dueno --bus="$BUS_DE_ACCESIBILIDAD" org.a11y.atspi.Registry
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
@@ -30,14 +31,28 @@ tiene_dueno() {
         org.freedesktop.DBus.GetNameOwner "string:$2" >/dev/null 2>&1
 }
 
+# The events Orca must be listening for before the program starts: a Qt
+# program sends only the events that someone listens for when it starts, and
+# Orca 48 says "Screen reader on" before it listens for any (Orca 43 after).
+readonly EVENTOS_ESCUCHADOS=(Object:StateChanged:Focused Object:ValueChanged: Window:Activate: Window:Deactivate:)
+orca_escucha() {
+    local registrados evento
+    registrados=$(dbus-send --bus="$BUS_DE_ACCESIBILIDAD" --print-reply --dest=org.a11y.atspi.Registry \
+        /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null) || return 1
+    for evento in "${EVENTOS_ESCUCHADOS[@]}"; do
+        [[ $registrados == *"\"$evento\""* ]] || return 1
+    done
+}
+
 # Orca checks that it is the only Orca of its user on the machine, and gives
 # up if not; another one may be running another test.
 hay_otro_orca() { pgrep -u "$(id -u)" -x orca >/dev/null; }
 
 # iniciar_lector_de_pantalla SALTADO: starts Orca on the accessibility bus,
 # with no user settings (the private HOME) and English messages, and waits
-# until it says "Screen reader on". Orca speaks to no synthesizer: what it
-# would say are the "SPEECH OUTPUT" lines of its debug output, kept in HABLA.
+# until it says "Screen reader on" and listens (orca_escucha). Orca speaks
+# to no synthesizer: what it would say are the "SPEECH OUTPUT" lines of its
+# debug output, kept in HABLA.
 # It writes that output to a terminal, which has it write each line at once
 # rather than in blocks. If another Orca of this user keeps running for
 # LIMITE seconds, the test ends with the exit code SALTADO.
@@ -69,6 +84,7 @@ iniciar_lector_de_pantalla() {
         done
         ORCA_PID=$(cat "$TEMPORAL/orca.pid")
     done
+    esperar "$LIMITE" "Orca listening for focus, value and window events" orca_escucha
     marcar_habla
 }
 
