@@ -2,8 +2,9 @@
 # The scale changed under the running program, under sway: the main window
 # comes to look as when the program starts at the new scale, when its
 # output's scale goes from 1 to 2, when it moves from an output of scale 1
-# to one of scale 2, and back. Its labels' band, the leftmost columns of the
-# window, is compared pixel for pixel with a fresh start's; each run ends
+# to one of scale 2, and back; and a change of scale maps the window anew
+# once at most. Its labels' band, the leftmost columns of the window, is
+# compared pixel for pixel with a fresh start's; each run ends
 # with status 0 when the compositor closes the window. The pictures go to
 # ARTEFACTOS.
 #   escala_en_vivo.sh PROGRAMA ARTEFACTOS
@@ -65,9 +66,10 @@ chmod 711 "$TEMPORAL"
 COMO+=(env -i HOME="$CASA" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$CASA/xdg" LANG=C.UTF-8 "${AJUSTES[@]}")
 SWAY_PID=""
 PROGRAMA_EN_SWAY_PID=""
+EVENTOS_PID=""
 terminar_sway() {
     local pid
-    for pid in $PROGRAMA_EN_SWAY_PID $SWAY_PID; do
+    for pid in $EVENTOS_PID $PROGRAMA_EN_SWAY_PID $SWAY_PID; do
         kill -TERM "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
@@ -169,13 +171,25 @@ como_al_arrancar() {
     cp "$CASA/$4.png" "$ARTEFACTOS/escala_$4.png"
 }
 
-nota "started at scale 1, then the output at scale 2"
+nota "started at scale 1, then the output at scale 2, then at 1.5"
 ordenar_a_sway output "$SALIDA" scale 1 >/dev/null
 arrancar_en_sway
 esperar "$LIMITE" "main window" ventana_en_sway
 captura_estable reciente_1x
+# Each window sway maps is an event "new": a window made anew for a change
+# of scale flickers, and it must be made anew once at most for each change.
+# Where Qt takes a window's ratio from the compositor, a fractional scale
+# rightly leaves the window's ratio below its output's, and a window remade
+# for that would be remade without end.
+"${EN_SWAY[@]}" swaymsg -t subscribe -m '["window"]' >"$TEMPORAL/ventanas_de_sway" 2>/dev/null &
+EVENTOS_PID=$!
 ordenar_a_sway output "$SALIDA" scale 2 >/dev/null
 como_al_arrancar reciente_2x 2 "the scale change" en_vivo_2x
+ordenar_a_sway output "$SALIDA" scale 1.5 >/dev/null
+captura_estable en_vivo_1.5x
+rehechas=$(grep -c '"change": "new"' "$TEMPORAL/ventanas_de_sway" || true)
+[ "$rehechas" -le 2 ] || fallar "the window was made anew $rehechas times for two changes of scale"
+nota "window made anew $rehechas times for two changes of scale"
 # Closed once the window drawn anew is up: a close sent to the window being
 # remade goes to the one the program has just let go of.
 cerrar_en_sway
