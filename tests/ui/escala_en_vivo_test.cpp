@@ -120,6 +120,8 @@ private:
 
 TEST_F(EscalaEnVivo, LaVentanaQuedaComoRecienAbiertaALaNuevaEscala)
 {
+    if (QGuiApplication::platformName() != u"offscreen")
+        GTEST_SKIP() << "changes the scale through the offscreen platform";
     if (FormBrenmora->devicePixelRatioF() != 1)
         GTEST_SKIP() << "starts from a screen of scale 1";
     // From a fresh start at each scale to the next.
