@@ -4,9 +4,8 @@
 # output's scale goes from 1 to 2, when it moves from an output of scale 1
 # to one of scale 2, and back; and a change of scale maps the window anew
 # once at most. Its labels' band, the leftmost columns of the window, is
-# compared pixel for pixel with a fresh start's; each run ends
-# with status 0 when the compositor closes the window. The pictures go to
-# ARTEFACTOS.
+# compared pixel for pixel with a fresh start's; each run ends with status 0
+# when the compositor closes the window. The pictures go to ARTEFACTOS.
 #   escala_en_vivo.sh PROGRAMA ARTEFACTOS
 # sway refuses to run as root: as root the test runs sway and the program as
 # the user nobody, with no groups, in a folder the test makes and removes,
