@@ -47,6 +47,7 @@ QImage LeerPng(const QString& ruta, qreal proporcion)
     QFile dispositivo(ruta);
     if (!dispositivo.open(QIODevice::ReadOnly))
         return {};
+    // With detection left on, Qt would load every plugin, the format named or not.
     QImageReader lector(&dispositivo, "png");
     lector.setAutoDetectImageFormat(false);
     const QSize tamano = lector.size();
