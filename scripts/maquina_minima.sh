@@ -20,15 +20,15 @@ die() { printf 'error: %s\n' "$*" >&2; exit 1; }
 
 REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 readonly COMPARTIDO=$REPO/../shared
-VERSION=bookworm
+VERSION_DEBIAN=bookworm
 if [ "${1:-}" = --release ]; then
-    VERSION=${2:?"--release needs a Debian code name: bookworm or trixie"}
+    VERSION_DEBIAN=${2:?"--release needs a Debian code name: bookworm or trixie"}
     shift 2
 fi
-[[ $VERSION =~ ^[a-z]+$ ]] || die "not a Debian code name: $VERSION"
-readonly VERSION
+[[ $VERSION_DEBIAN =~ ^[a-z]+$ ]] || die "not a Debian code name: $VERSION_DEBIAN"
+readonly VERSION_DEBIAN
 COMMIT=$(git -C "$REPO" rev-parse --verify "${1:-HEAD}^{commit}")
-readonly ARTEFACTOS=${2:-/var/tmp/brenmora-maquina-minima-$VERSION-$(date -u +%Y%m%dT%H%M%S)}
+readonly ARTEFACTOS=${2:-/var/tmp/brenmora-maquina-minima-$VERSION_DEBIAN-$(date -u +%Y%m%dT%H%M%S)}
 readonly DENTRO=/root/brenmora-prueba   # the clone and shared/ inside the machine
 
 [ "$(id -u)" -eq 0 ] || die "making a machine with debootstrap needs root"
@@ -51,7 +51,7 @@ fuentes() {
         ' "$archivo"
     done
 }
-PROPIA=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+PROPIA=$(sed -n 's/^VERSION_CODENAME="\{0,1\}\([a-z]*\).*/\1/p' /etc/os-release)
 ESPEJO=$(fuentes | awk -v s="$PROPIA" '$2 == s && !visto { print $1; visto = 1 }')
 SEGURIDAD=$(fuentes | awk -v s="$PROPIA-security" '$2 == s && !visto { print $1; visto = 1 }')
 [ -n "$ESPEJO" ] || die "no mirror of this machine's release ($PROPIA) in /etc/apt/sources.list*"
@@ -116,23 +116,23 @@ trap 'exit 130' INT TERM HUP
 inicio=$SECONDS
 # A debootstrap older than the release lacks its script; it makes every
 # release since Debian 8 with sid's.
-guion=/usr/share/debootstrap/scripts/$VERSION
+guion=/usr/share/debootstrap/scripts/$VERSION_DEBIAN
 [ -e "$guion" ] || guion=/usr/share/debootstrap/scripts/sid
-say "A minimal Debian $VERSION from $ESPEJO in $MAQUINA"
-debootstrap --variant=minbase "$VERSION" "$MAQUINA" "$ESPEJO" "$guion" >"$MAQUINA.debootstrap.log" 2>&1 ||
+say "A minimal Debian $VERSION_DEBIAN from $ESPEJO in $MAQUINA"
+debootstrap --variant=minbase "$VERSION_DEBIAN" "$MAQUINA" "$ESPEJO" "$guion" >"$MAQUINA.debootstrap.log" 2>&1 ||
     die "debootstrap failed: $(tail -n 5 "$MAQUINA.debootstrap.log")"
 rm -f "$MAQUINA.debootstrap.log"
 rm -f "$MAQUINA/etc/apt/sources.list"
 cat >"$MAQUINA/etc/apt/sources.list.d/debian.sources" <<EOF
 Types: deb
 URIs: $ESPEJO
-Suites: $VERSION $VERSION-updates
+Suites: $VERSION_DEBIAN $VERSION_DEBIAN-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb
 URIs: $SEGURIDAD
-Suites: $VERSION-security
+Suites: $VERSION_DEBIAN-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
