@@ -1,5 +1,5 @@
-// The two separators and LeerSeparadores: the user's numeric locale, read
-// with the C library, converted to one Latin-1 character each.
+// LeerSeparadores on POSIX systems: the user's numeric locale, read with the
+// C library, converted to one Latin-1 character each.
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -10,9 +10,6 @@
 #include <string>
 
 #include "numeros.h"
-
-char SeparadorDecimal = '.';
-char SeparadorMiles = ',';
 
 namespace {
 
