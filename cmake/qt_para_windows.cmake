@@ -4,7 +4,8 @@
 # folder (again only when the archive changes), and used as a dependency kit
 # whose build tools (moc, uic, rcc) are the build machine's, of the same Qt
 # version (the toolchain's QT_HOST_PATH).
-set(BRENMORA_QT_WINDOWS "${PROJECT_SOURCE_DIR}/../shared/qt-windows/qt-6.4.2-mingw-x86_64.tar.xz"
+cmake_path(SET kit_compartido NORMALIZE "${PROJECT_SOURCE_DIR}/../shared/qt-windows/qt-6.4.2-mingw-x86_64.tar.xz")
+set(BRENMORA_QT_WINDOWS "${kit_compartido}"
     CACHE FILEPATH "Qt for Windows x86-64, the archive that scripts/construir_qt_windows.sh makes")
 if(NOT EXISTS "${BRENMORA_QT_WINDOWS}")
   message(FATAL_ERROR
