@@ -26,6 +26,14 @@ for carpeta in "${lista[@]}"; do
     winepath+="${winepath:+;}Z:${carpeta//\//\\}"
 done
 export WINEPATH=$winepath
+# Wine leaves the Unix environment's QT_ variables out of a Windows program's (they would be a Linux Qt's
+# settings), and passes them when WINE stands before the name: so ctest's QT_QPA_PLATFORM=offscreen
+# reaches the program.
+for nombre in $(compgen -e); do
+    case $nombre in
+    QT_*) export "WINE$nombre=${!nombre}" ;;
+    esac
+done
 
 salida=$(mktemp "${TMPDIR:-/tmp}/brenmora-wine.XXXXXX")
 trap 'rm -f "$salida" "$salida.error"' EXIT
