@@ -38,3 +38,20 @@ get_filename_component(BRENMORA_QT_WINDOWS_RAIZ ${manifiesto_del_kit} DIRECTORY)
 # limits package searches to the find root.
 list(APPEND CMAKE_FIND_ROOT_PATH ${BRENMORA_QT_WINDOWS_RAIZ})
 list(APPEND CMAKE_PREFIX_PATH ${BRENMORA_QT_WINDOWS_RAIZ})
+
+# moc's output fits only the headers of its own Qt release: Debian 13's
+# tools (Qt 6.8) write code that Qt 6.4's headers cannot compile.
+function(brenmora_version_de_qt carpeta_cmake salida)
+  file(STRINGS ${carpeta_cmake}/Qt6/Qt6ConfigVersionImpl.cmake linea REGEX "^set\\(PACKAGE_VERSION \"[0-9.]+\"\\)")
+  string(REGEX REPLACE ".*\"([0-9]+\\.[0-9]+)\\..*" "\\1" version "${linea}")
+  set(${salida} ${version} PARENT_SCOPE)
+endfunction()
+brenmora_version_de_qt(${QT_HOST_PATH_CMAKE_DIR} version_de_las_herramientas)
+brenmora_version_de_qt(${BRENMORA_QT_WINDOWS_RAIZ}/lib/cmake version_del_kit)
+if(NOT version_de_las_herramientas STREQUAL version_del_kit)
+  message(FATAL_ERROR
+    "The build machine's Qt tools (moc, uic, rcc in ${QT_HOST_PATH}) are Qt ${version_de_las_herramientas}, "
+    "the Qt for Windows is ${version_del_kit}: they must be the same release. Debian 12's "
+    "qt6-base-dev-tools fit the kit of ../shared; elsewhere only the core and the entry controller build "
+    "for Windows (-DBRENMORA_SOLO_NUCLEO=ON).")
+endif()
