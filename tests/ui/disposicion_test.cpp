@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include "imagen.h"
 #include "figura.h"
@@ -80,6 +82,38 @@ TEST_F(Disposicion, LasOpcionesEstanEnSuGrupo)
     EXPECT_EQ(Buscar<QWidget>("RadioButtonKA")->parentWidget(), Buscar<QWidget>("GroupBox1"));
     EXPECT_EQ(Buscar<QWidget>("RadioButtonm")->parentWidget(), Buscar<QWidget>("GroupBox2"));
     EXPECT_EQ(Buscar<QWidget>("RadioButtoncm")->parentWidget(), Buscar<QWidget>("GroupBox2"));
+}
+
+// Each unit box's frame lies around its radio buttons, below its title, at
+// any scale: in a column between the two buttons, where nothing else is
+// drawn, its top edge comes after the title and before the buttons, and its
+// bottom edge after them.
+TEST_F(Disposicion, ElMarcoDeCadaGrupoRodeaSusOpciones)
+{
+    for (const char* nombre : {"GroupBox1", "GroupBox2"}) {
+        auto* grupo = Buscar<QGroupBox>(nombre);
+        const QList<QRadioButton*> opciones = grupo->findChildren<QRadioButton*>();
+        ASSERT_EQ(opciones.size(), 2) << nombre;
+        QStyleOptionGroupBox opcion;
+        opcion.initFrom(grupo);
+        opcion.text = grupo->title();
+        opcion.subControls = QStyle::SC_GroupBoxLabel;
+        opcion.textAlignment = grupo->alignment();
+        const QRect titulo = grupo->style()->subControlRect(QStyle::CC_GroupBox, &opcion, QStyle::SC_GroupBoxLabel, grupo);
+        const QImage imagen = grupo->grab().toImage();
+        const qreal s = imagen.devicePixelRatio();
+        const int x = static_cast<int>((opciones[0]->geometry().right() + opciones[1]->x()) / 2.0 * s);
+        // The frame's line is a tenth black over the window's grey.
+        auto esMarco = [&](int y) { return qGray(imagen.pixel(x, y)) < 230; };
+        int arriba = static_cast<int>((titulo.bottom() + 1) * s);
+        while (arriba < imagen.height() && !esMarco(arriba))
+            ++arriba;
+        int abajo = imagen.height() - 1;
+        while (abajo > arriba && !esMarco(abajo))
+            --abajo;
+        EXPECT_LT(arriba, opciones[0]->y() * s) << nombre << ": the frame's top at " << arriba / s;
+        EXPECT_GT(abajo, (opciones[0]->geometry().bottom() + 1) * s) << nombre << ": the frame's bottom at " << abajo / s;
+    }
 }
 
 TEST_F(Disposicion, VentanaFijaCentradaYSinMaximizar)
@@ -215,12 +249,12 @@ TEST(ArranqueBarato, ConstruirLaVentanaNoDecodificaSusImagenes)
     TFormBrenmora ventana;
     const qreal escala = ventana.devicePixelRatioF();
     QPixmap leida;
-    for (const char* archivo : {":/imagenes/formula.jpg", ":/imagenes/banner.jpg", ":/imagenes/enter.ico",
-                                ":/imagenes/informacion.ico"})
+    for (const char* archivo : {":/imagenes/formula.png", ":/imagenes/banner.png", ":/imagenes/enter.png",
+                                ":/imagenes/informacion.png"})
         EXPECT_FALSE(QPixmapCache::find(ClaveDeImagen(QString::fromLatin1(archivo), escala), &leida)) << archivo;
     // The first painting reads them.
     ventana.grab();
-    for (const char* archivo : {":/imagenes/formula.jpg", ":/imagenes/enter.ico"})
+    for (const char* archivo : {":/imagenes/formula.png", ":/imagenes/enter.png"})
         EXPECT_TRUE(QPixmapCache::find(ClaveDeImagen(QString::fromLatin1(archivo), escala), &leida)) << archivo;
 }
 

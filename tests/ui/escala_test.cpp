@@ -81,18 +81,24 @@ protected:
     }
 };
 
+// A bitmap face only where it is drawn at its own size, at scale 1, and in
+// its only style: Qt 6.4 spreads its letters apart at any other scale, Qt
+// 6.8 enlarges them into blocks.
+void ExigirUnaCaraDeSuEscala(const TextoMostrado& texto, qreal escala)
+{
+    const QFont fuente = texto.control->font();
+    const QFontInfo cara(fuente);
+    const std::string nombre = texto.control->objectName().toStdString();
+    if (!QFontDatabase::isSmoothlyScalable(cara.family(), cara.styleName())) {
+        EXPECT_EQ(escala, 1) << nombre << " in " << cara.family().toStdString();
+        EXPECT_FALSE(fuente.bold() || fuente.italic()) << nombre;
+    }
+}
+
 TEST_F(Escala, CadaTextoEnUnaCaraQueSeDibujaASuEscala)
 {
-    for (const TextoMostrado& texto : Textos()) {
-        const QFont fuente = texto.control->font();
-        const QFontInfo cara(fuente);
-        const QString nombre = texto.control->objectName();
-        // A bitmap face only where it is drawn at its own size.
-        if (!QFontDatabase::isSmoothlyScalable(cara.family(), cara.styleName())) {
-            EXPECT_EQ(escala(), 1) << nombre.toStdString() << " in " << cara.family().toStdString();
-            EXPECT_FALSE(fuente.bold() || fuente.italic()) << nombre.toStdString();
-        }
-    }
+    for (const TextoMostrado& texto : Textos())
+        ExigirUnaCaraDeSuEscala(texto, escala());
 }
 
 TEST_F(Escala, NingunTextoRecortado)
@@ -252,7 +258,7 @@ TEST_F(Escala, CadaImagenDibujadaParaLaEscala)
         // enlargement of the 1x one.
         EXPECT_EQ(imagen.devicePixelRatio(), 2) << nombre;
         const QImage doble = imagen.toImage();
-        const QImage sencilla = LeerImagen(control->archivo(), QSize(32, 32), 1);
+        const QImage sencilla = LeerImagen(control->archivo(), 1);
         for (const Qt::TransformationMode modo : {Qt::FastTransformation, Qt::SmoothTransformation}) {
             const QImage ampliada = sencilla.scaled(doble.size(), Qt::IgnoreAspectRatio, modo);
             EXPECT_GT(Diferencia(doble, ampliada), 1.0) << nombre << " mode " << modo;
@@ -273,7 +279,12 @@ double Tinta(const QImage& imagen, const QRect& parte)
 }
 
 // Each text region, moved from a 1x screen to a 2x one, holds about four
-// times its ink: its letters are drawn twice as large, not spread apart.
+// times its ink, in a face drawn at that scale: its letters are drawn twice
+// as large, neither spread apart nor enlarged into blocks. The 2x screen is
+// one of 192 logical dots per inch, as X11 shows a screen of scale 2: the
+// offscreen platform's own ratio (its "dpr") reaches a window's drawing
+// under Qt 6.4 but not under 6.8, whose windows take the ratio their
+// platform gives them, 1 on the offscreen platform.
 TEST_F(Escala, DeUnaPantallaSencillaAUnaDoble)
 {
     QScreen* sencilla = nullptr;
@@ -310,6 +321,7 @@ TEST_F(Escala, DeUnaPantallaSencillaAUnaDoble)
                     qPrintable(uno.texto), razon);
         EXPECT_GT(razon, 3.0) << uno.control->objectName().toStdString();
         EXPECT_LT(razon, 5.0) << uno.control->objectName().toStdString();
+        ExigirUnaCaraDeSuEscala(dos, 2);
     }
 }
 

@@ -1,10 +1,11 @@
 // The entry fields' text as a screen reader reads it. Qt's view of a line
-// edit reports each character's text attributes as a run of no length, and
-// Orca, which joins the runs to split a line by language, then ends the
-// field's line at the start of its last character: "1234" for "12345" when
-// the focus comes back with the caret at the end. Here the whole text is one
-// run, so every question about the field's line is answered with all of it.
-// Everything else is as Qt's own view of a line edit answers.
+// edit, from Qt 6.4 to 6.8 (the last checked), reports each character's
+// text attributes as a run of no length, and Orca, which joins the runs to
+// split a line by language, then ends the field's line at the start of its
+// last character: "1234" for "12345" when the focus comes back with the
+// caret at the end. Here the whole text is one run, so every question about
+// the field's line is answered with all of it. Everything else is as Qt's
+// own view of a line edit answers.
 #pragma once
 
 #include <QAccessibleWidget>

@@ -51,14 +51,20 @@ public:
             QProxyStyle::drawPrimitive(elemento, opcion, pintor, control);
             return;
         }
-        // Fusion's frame starts a pixel below the title and a pixel in from the left.
+        // Fusion's frame starts a pixel below the title and a pixel in from
+        // the left, measured from the top of the whole box: Qt 6.4's Fusion
+        // hands the frame the whole box, Qt 6.8's only the part below the
+        // title's middle.
         constexpr int kMargenSuperior = 3;
         const auto* grupo = qobject_cast<const QGroupBox*>(control);
         int arriba = kMargenSuperior;
         if (!grupo || grupo->isCheckable() || !grupo->title().isEmpty())
             arriba += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, opcion, control),
                                opcion->fontMetrics.height());
-        const QRectF marco = QRectF(opcion->rect.adjusted(1, arriba + 1, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5);
+        QRect caja = opcion->rect;
+        if (grupo)
+            caja.setTop(0);
+        const QRectF marco = QRectF(caja.adjusted(1, arriba + 1, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5);
         pintor->save();
         pintor->setRenderHint(QPainter::Antialiasing);
         pintor->setPen(QColor(0, 0, 0, 26));

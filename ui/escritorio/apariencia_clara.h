@@ -12,8 +12,9 @@
 // The palette is Fusion's light one, the windows' look on a desktop that
 // sets none: clBtnFace, the window and the buttons, 239,239,239; clWindow,
 // the fields, white; clWindowText and the fields' text black. It is written
-// out, not asked of the style, though Qt 6.4's Fusion gives the same: from
-// Qt 6.5 on Fusion gives a dark palette on a desktop that prefers dark.
+// out, not asked of the style, on every Qt: it is the design's, not a
+// remedy for a fault of Qt. Qt 6.4's Fusion gives the same colours, but
+// from Qt 6.5 on Fusion gives a dark palette on a desktop that prefers dark.
 #pragma once
 
 #include <QPalette>

@@ -7,10 +7,11 @@
 // bitmap copy of it only where that copy is drawn at its own size, on a
 // screen of scale 1, where it has the old metrics (13-pixel lines at 8
 // points); on a screen of any other scale with Wine's Tahoma, a scalable face
-// of nearly the same widths: Qt does not enlarge a bitmap face's glyphs, only
-// the gaps between them. Wine's copy has no bold or italic, nor has Wine's
-// Tahoma a bold that looks bold, so bold or italic MS Sans Serif text is
-// drawn with DejaVu Sans, and so is all of it where Wine's faces are missing.
+// of nearly the same widths: Qt 6.4 does not enlarge a bitmap face's glyphs,
+// only the gaps between them, and Qt 6.8 enlarges them into blocks. Wine's
+// copy has no bold or italic, nor has Wine's Tahoma a bold that looks bold,
+// so bold or italic MS Sans Serif text is drawn with DejaVu Sans, and so is
+// all of it where Wine's faces are missing.
 #pragma once
 
 class QWidget;

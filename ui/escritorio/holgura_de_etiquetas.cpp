@@ -1,5 +1,8 @@
 #include "holgura_de_etiquetas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QVariant>
@@ -15,6 +18,9 @@ constexpr char kHolguraDeDiseno[] = "holguraDeDiseno";
 constexpr qreal kMargenDeLaCara = 2;
 // Spacing in steps of 1/64 px, the unit of the glyph positions.
 constexpr qreal kPaso = 1.0 / 64;
+// Letters brought closer by more than this would touch: a caption that needs
+// more keeps this much and runs into the room.
+constexpr qreal kEspacioMaximo = 0.5;
 
 QLabel* SiguienteEnSuLinea(const QLabel* etiqueta)
 {
@@ -59,15 +65,21 @@ void AjustarConHolgura(QLabel* etiqueta)
         etiqueta->setFont(fuente);
     }
     const auto* siguiente = qobject_cast<const QLabel*>(etiqueta->property(kSiguiente).value<QObject*>());
-    if (siguiente && !siguiente->text().isEmpty() && etiqueta->text() == etiqueta->property(kRotuloDeDiseno)) {
+    const auto huecos = etiqueta->text().size() - 1;
+    if (siguiente && !siguiente->text().isEmpty() && etiqueta->text() == etiqueta->property(kRotuloDeDiseno)
+        && huecos > 0) {
         const qreal limite = InicioDeTinta(siguiente) - etiqueta->property(kHolguraDeDiseno).toInt() - kMargenDeLaCara;
-        qreal espacio = 0;
-        while (FinDeTinta(etiqueta, fuente) > limite) {
-            espacio += kPaso;
-            fuente.setLetterSpacing(QFont::AbsoluteSpacing, -espacio);
-        }
-        if (espacio > 0)
+        const qreal exceso = FinDeTinta(etiqueta, fuente) - limite;
+        if (exceso > 0) {
+            // Each gap between letters takes its share of the excess; the
+            // rounding of the glyph positions may want a step or two more.
+            qreal espacio = std::min(kEspacioMaximo, std::max(0.0, std::floor(exceso / huecos / kPaso) - 2) * kPaso);
+            do {
+                espacio = std::min(kEspacioMaximo, espacio + kPaso);
+                fuente.setLetterSpacing(QFont::AbsoluteSpacing, -espacio);
+            } while (FinDeTinta(etiqueta, fuente) > limite && espacio < kEspacioMaximo);
             etiqueta->setFont(fuente);
+        }
     }
     AjustarAlTexto(etiqueta);
 }

@@ -6,20 +6,21 @@
 ORCA_PID=""
 TERMINAL_DE_ORCA_PID=""
 BUSES_DE_ACCESIBILIDAD_PIDS=""
+BUS_DE_ACCESIBILIDAD=""
 AL_TERMINAR+=(terminar_accesibilidad)
 
 # Starts AT-SPI's accessibility bus and its registry on the session bus, as a
 # desktop with assistive technologies has them, and has Qt programs started
 # afterwards expose their windows on it.
 iniciar_accesibilidad() {
-    local bus
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$TEMPORAL/at-spi-bus.log" 2>&1 &
     BUSES_DE_ACCESIBILIDAD_PIDS="$! $BUSES_DE_ACCESIBILIDAD_PIDS"
     esperar "$LIMITE" "accessibility bus" tiene_dueno --session org.a11y.Bus
-    bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)
+    BUS_DE_ACCESIBILIDAD=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)
+    BUS_DE_ACCESIBILIDAD=${BUS_DE_ACCESIBILIDAD// /}
     /usr/libexec/at-spi2-registryd >"$TEMPORAL/at-spi-registro.log" 2>&1 &
     BUSES_DE_ACCESIBILIDAD_PIDS="$! $BUSES_DE_ACCESIBILIDAD_PIDS"
-    esperar "$LIMITE" "accessibility registry" tiene_dueno --bus="${bus// /}" org.a11y.atspi.Registry
+    esperar "$LIMITE" "accessibility registry" tiene_dueno --bus="$BUS_DE_ACCESIBILIDAD" org.a11y.atspi.Registry
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
@@ -30,14 +31,28 @@ tiene_dueno() {
         org.freedesktop.DBus.GetNameOwner "string:$2" >/dev/null 2>&1
 }
 
+# The events Orca must be listening for before the program starts: a Qt
+# program sends only the events that someone listens for when it starts, and
+# Orca 48 says "Screen reader on" before it listens for any (Orca 43 after).
+readonly EVENTOS_ESCUCHADOS=(Object:StateChanged:Focused Object:ValueChanged: Window:Activate: Window:Deactivate:)
+orca_escucha() {
+    local registrados evento
+    registrados=$(dbus-send --bus="$BUS_DE_ACCESIBILIDAD" --print-reply --dest=org.a11y.atspi.Registry \
+        /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null) || return 1
+    for evento in "${EVENTOS_ESCUCHADOS[@]}"; do
+        [[ $registrados == *"\"$evento\""* ]] || return 1
+    done
+}
+
 # Orca checks that it is the only Orca of its user on the machine, and gives
 # up if not; another one may be running another test.
 hay_otro_orca() { pgrep -u "$(id -u)" -x orca >/dev/null; }
 
 # iniciar_lector_de_pantalla SALTADO: starts Orca on the accessibility bus,
 # with no user settings (the private HOME) and English messages, and waits
-# until it says "Screen reader on.". Orca speaks to no synthesizer: what it
-# would say are the "SPEECH OUTPUT" lines of its debug output, kept in HABLA.
+# until it says "Screen reader on" and listens (orca_escucha). Orca speaks
+# to no synthesizer: what it would say are the "SPEECH OUTPUT" lines of its
+# debug output, kept in HABLA.
 # It writes that output to a terminal, which has it write each line at once
 # rather than in blocks. If another Orca of this user keeps running for
 # LIMITE seconds, the test ends with the exit code SALTADO.
@@ -56,7 +71,7 @@ iniciar_lector_de_pantalla() {
             script -q -f -e -c 'echo $$ >"$ORCA_PID_EN"; exec orca -e speech --debug-file /dev/tty' \
             "$HABLA" </dev/null >/dev/null 2>&1 &
         TERMINAL_DE_ORCA_PID=$!
-        until grep -aqF "SPEECH OUTPUT: 'Screen reader on." "$HABLA" 2>/dev/null; do
+        until grep -aqF "SPEECH OUTPUT: 'Screen reader on" "$HABLA" 2>/dev/null; do
             if ! proceso_vivo "$TERMINAL_DE_ORCA_PID"; then
                 # Another Orca started in between: wait for it again.
                 grep -aq 'Another screen reader process' "$HABLA" 2>/dev/null ||
@@ -69,6 +84,7 @@ iniciar_lector_de_pantalla() {
         done
         ORCA_PID=$(cat "$TEMPORAL/orca.pid")
     done
+    esperar "$LIMITE" "Orca listening for focus, value and window events" orca_escucha
     marcar_habla
 }
 
@@ -109,28 +125,76 @@ habla() {
 # Sets the mark: habla and esperar_habla see only what Orca says after it.
 marcar_habla() { MARCA=$(grep -ac 'SPEECH OUTPUT: ' "$HABLA" || true); }
 
-# esperar_habla QUE FRASE...: waits until Orca has said each FRASE, a whole
-# utterance, since the mark and in that order; fails naming QUE and showing
-# what it said.
+# The checks hold what the user hears, not how Orca puts it: a FRASE is
+# words heard in a row, whether in one utterance or in several, and a word is
+# compared without the punctuation at its end (Orca 43 ends most utterances
+# with a full stop, Orca 48 not all of them). A word {ROL} stands for the
+# name AT-SPI gives the role ROL (Atspi.Role), which Orca says in English
+# here: a push button is a "push button" up to AT-SPI 2.46, a "button" from
+# 2.56 on.
+declare -A NOMBRES_DE_PAPELES=()
+nombre_de_papel() {
+    /usr/bin/python3 -c '
+import sys
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+print(Atspi.role_get_name(getattr(Atspi.Role, sys.argv[1])))' "$1"
+}
+
+# esperar_habla QUE FRASE...: waits until Orca has said each FRASE since the
+# mark, in that order; fails naming QUE and showing what it said.
 esperar_habla() {
-    local que=$1 hasta=$((SECONDS + LIMITE))
+    local que=$1 frase papel frases=() hasta=$((SECONDS + LIMITE))
     shift
-    until habla | dicho_en_orden "$@"; do
+    for frase in "$@"; do
+        while [[ $frase =~ \{([A-Z_]+)\} ]]; do
+            papel=${BASH_REMATCH[1]}
+            [ -n "${NOMBRES_DE_PAPELES[$papel]:-}" ] ||
+                NOMBRES_DE_PAPELES[$papel]=$(nombre_de_papel "$papel") || fallar "AT-SPI has no role $papel"
+            frase=${frase//"{$papel}"/"${NOMBRES_DE_PAPELES[$papel]}"}
+        done
+        frases+=("$frase")
+    done
+    until habla | dicho_en_orden "${frases[@]}"; do
         [ "$SECONDS" -lt "$hasta" ] || fallar "Orca did not say what it should $que within ${LIMITE}s.
-It should say, in this order:$(printf '\n  %s' "$@")
+It should say, in this order, each as words in a row:$(printf '\n  %s' "${frases[@]}")
 It said:$(habla | sed 's/^/  /' | sed '1s/^/\n/')"
         sleep "$PAUSA"
     done
 }
 
-# Reads utterances; true when the arguments come among them in their order.
+# Reads utterances; true when each argument's words come among their words
+# in a row, the arguments in their order. Words are compared as text: awk
+# may compare words that look like numbers as numbers, and 2e493 and 2e4932
+# are both infinite.
 dicho_en_orden() {
-    local linea
-    while [ $# -gt 0 ] && IFS= read -r linea; do
-        [ "$linea" = "$1" ] && shift
-    done
-    cat >/dev/null
-    [ $# -eq 0 ]
+    local IFS=$'\n'
+    FRASES="$*" awk '
+        function palabras(texto, lista,    n, i, k, w, todas) {
+            n = split(texto, todas, /[ \t]+/)
+            k = 0
+            for (i = 1; i <= n; i++) {
+                w = todas[i]
+                sub(/[.,;:!?]+$/, "", w)
+                if (w != "") lista[++k] = w
+            }
+            return k
+        }
+        { n = palabras($0, linea); for (i = 1; i <= n; i++) oido[++total] = linea[i] }
+        END {
+            m = split(ENVIRON["FRASES"], frases, "\n")
+            desde = 1
+            for (f = 1; f <= m; f++) {
+                k = palabras(frases[f], buscadas)
+                for (p = desde; p + k - 1 <= total; p++) {
+                    for (j = 1; j <= k && oido[p + j - 1] "" == buscadas[j] ""; j++) {}
+                    if (j > k) break
+                }
+                if (p + k - 1 > total) exit 1
+                desde = p + k
+            }
+        }'
 }
 
 # The values the main window shows, read over AT-SPI (textos_de_la_ventana.py):
@@ -180,7 +244,7 @@ abrir_con_orca() {
     iniciar_lector_de_pantalla 77
     LC_ALL=es_ES.UTF-8 arrancar "$programa"
     activar "$(esperar_ventana '^Brenmora$')"
-    esperar_habla "at start" "Brenmora frame." "Intensidad (I1) [A]: text."
+    esperar_habla "at start" "Brenmora {FRAME}" "Intensidad (I1) [A]: {TEXT}"
 }
 
 guardar_habla() {
@@ -197,5 +261,27 @@ pulsar() {
     shift
     marcar_habla
     xdotool key "$tecla"
+    esperar_habla "$@"
+}
+
+# escribir TEXTO: types it a key at a time, each once Orca has echoed the
+# last, so that no key overtakes another while Orca holds them.
+escribir() {
+    local i
+    for ((i = 0; i < ${#1}; i++)); do
+        pulsar "${1:i:1}" "on typing ${1:0:i+1}" "${1:i:1}"
+    done
+}
+
+# cerrar_oyendo VENTANA QUE FRASE...: closes the window through the window
+# manager, as its close box does, and waits for the utterances that must
+# follow (esperar_habla). Alt+F4 would race with Orca 48, which reads the key
+# after the window is gone, moves to the focused field without a word, and
+# then leaves the field's own focus event unsaid.
+cerrar_oyendo() {
+    local ventana=$1
+    shift
+    marcar_habla
+    cerrar_por_gestor "$ventana"
     esperar_habla "$@"
 }

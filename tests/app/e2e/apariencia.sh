@@ -7,6 +7,7 @@
 #           Adwaita style: the window keeps its light designed look.
 #   apariencia.sh PROGRAMA CAPTURA ARTEFACTOS CASO
 source "$(dirname "$0")/escritorio.sh"
+source "$(dirname "$0")/formulario.sh"
 readonly PROGRAMA=$1 CAPTURA=$2 ARTEFACTOS=$3 CASO=$4
 mkdir -p "$ARTEFACTOS"
 
@@ -31,20 +32,17 @@ principal=$(esperar_ventana '^Brenmora$')
 activar "$principal"
 
 read -r _ _ ancho alto < <(geometria "$principal")
-[ "$ancho x $alto" = "$((384 * escala)) x $((525 * escala))" ] ||
+[ "$ancho x $alto" = "$((ANCHO_DEL_FORMULARIO * escala)) x $((ALTO_DEL_FORMULARIO * escala))" ] ||
     fallar "the window is $ancho x $alto pixels at scale $escala"
 
 # The right end of the progress bar, and a spot of the window's face and of
 # the first field's ground, in device pixels.
-readonly FIN_DE_LA_BARRA=$((372 * escala)),$((84 * escala))
-readonly CARA=$((150 * escala)),$((130 * escala)) CAMPO=$((330 * escala)),$((240 * escala))
+FIN=$(punto FIN_DE_LA_BARRA "$escala") CARA=$(punto EN_LA_CARA "$escala") CAMPO=$(punto EN_EL_CAMPO "$escala")
+readonly FIN CARA CAMPO
 color() { capturar "$CAPTURA" "$principal" "$TEMPORAL/$1.png" "${@:2}"; }
-vacia=$(color antes "$FIN_DE_LA_BARRA")
-for valor in 100 100 1 1; do
-    xdotool type "$valor"
-    xdotool key Return
-done
-barra_llena() { [ "$(color despues "$FIN_DE_LA_BARRA")" != "$vacia" ]; }
+vacia=$(color antes "$FIN")
+teclear_calculo_tipico
+barra_llena() { [ "$(color despues "$FIN")" != "$vacia" ]; }
 esperar "$LIMITE" "a full progress bar" barra_llena
 capturar "$CAPTURA" "$principal" "$ARTEFACTOS/apariencia_$CASO.png"
 # The window's face and the field's ground keep the designed light colours.

@@ -16,22 +16,25 @@ LIMITE = 60  # seconds for something to appear, as in escritorio.sh
 PAUSA = 0.1
 
 # The main window's children, by role and name: every one has a name, and
-# decoration (shapes, the divider, the Enter arrows) is not among them.
+# decoration (shapes, the divider, the Enter arrows) is not among them. Roles
+# are compared by AT-SPI's value for them: the names it gives them change
+# between its versions (a push button is a "button" from AT-SPI 2.56 on).
+LABEL, TEXT, IMAGE, PANEL = pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT, pyatspi.ROLE_IMAGE, pyatspi.ROLE_PANEL
 HIJOS = sorted([
-    ("label", "Intensidad (I1) [A]:"), ("text", "Intensidad (I1) [A]:"),
-    ("label", "Intensidad (I2) [A]:"), ("text", "Intensidad (I2) [A]:"),
-    ("label", "Separación (d) [m]:"), ("text", "Separación (d) [m]:"),
-    ("label", "Longitud (m) [m]:"), ("text", "Longitud (m) [m]:"),
-    ("label", "Fuerza (F) [N]:"), ("label", "[]"),
-    ("label", "Fuerza (F) [Kgf]:"), ("label", "[]"),
-    ("label", "ENTER para pasar al siguiente campo de edición/ESC Salir"),
-    ("label", "Estado Introducción de datos:"), ("label", "0%"),
-    ("progress bar", "Estado Introducción de datos:"),
-    ("label", "Brenmora"), ("label", "[i]"),
-    ("image", "Información"), ("image", "Sorvani: Programa Brenmora"),
-    ("image", "F = 2·10⁻⁷ · L · I1 · I2 / d"),
-    ("panel", "Unidad Intensidad"), ("panel", "Unidad Separación"),
-    ("push button", "Nuevos Datos"), ("push button", "Salir/ESC"),
+    (LABEL, "Intensidad (I1) [A]:"), (TEXT, "Intensidad (I1) [A]:"),
+    (LABEL, "Intensidad (I2) [A]:"), (TEXT, "Intensidad (I2) [A]:"),
+    (LABEL, "Separación (d) [m]:"), (TEXT, "Separación (d) [m]:"),
+    (LABEL, "Longitud (m) [m]:"), (TEXT, "Longitud (m) [m]:"),
+    (LABEL, "Fuerza (F) [N]:"), (LABEL, "[]"),
+    (LABEL, "Fuerza (F) [Kgf]:"), (LABEL, "[]"),
+    (LABEL, "ENTER para pasar al siguiente campo de edición/ESC Salir"),
+    (LABEL, "Estado Introducción de datos:"), (LABEL, "0%"),
+    (pyatspi.ROLE_PROGRESS_BAR, "Estado Introducción de datos:"),
+    (LABEL, "Brenmora"), (LABEL, "[i]"),
+    (IMAGE, "Información"), (IMAGE, "Sorvani: Programa Brenmora"),
+    (IMAGE, "F = 2·10⁻⁷ · L · I1 · I2 / d"),
+    (PANEL, "Unidad Intensidad"), (PANEL, "Unidad Separación"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Nuevos Datos"), (pyatspi.ROLE_PUSH_BUTTON, "Salir/ESC"),
 ])
 
 fallos = []
@@ -70,11 +73,21 @@ def ventana(app, nombre):
     return None
 
 
-def hijo(padre, papel, nombre):
+def papel(control):
+    """The control's role as AT-SPI's value for it, shown by pyatspi's fixed
+    name for that value (ROLE_PUSH_BUTTON)."""
+    return pyatspi.Role(int(control.getRole()))
+
+
+def legible(hijos):
+    return [(str(pyatspi.Role(p)), nombre) for p, nombre in hijos]
+
+
+def hijo(padre, rol, nombre):
     for h in padre:
-        if h.getRoleName() == papel and h.name == nombre:
+        if papel(h) == rol and h.name == nombre:
             return h
-    fallos.append(f"no {papel} named '{nombre}' in '{padre.name}'")
+    fallos.append(f"no {pyatspi.Role(rol)} named '{nombre}' in '{padre.name}'")
     return None
 
 
@@ -90,15 +103,15 @@ def acciones(control):
 
 
 def revisar_principal(principal):
-    exigir(principal.getRoleName() == "frame", f"the main window is a {principal.getRoleName()}, not a frame")
-    vistos = sorted((h.getRoleName(), h.name) for h in principal)
-    for sobra in sorted(set(vistos) - set(HIJOS)):
+    exigir(papel(principal) == pyatspi.ROLE_FRAME, f"the main window is a {papel(principal)}, not a ROLE_FRAME")
+    vistos = sorted((papel(h), h.name) for h in principal)
+    for sobra in legible(sorted(set(vistos) - set(HIJOS))):
         fallos.append(f"unexpected child of the main window: {sobra}")
-    for falta in sorted(set(HIJOS) - set(vistos)):
+    for falta in legible(sorted(set(HIJOS) - set(vistos))):
         fallos.append(f"missing child of the main window: {falta}")
     exigir(len(vistos) == len(HIJOS), f"the main window has {len(vistos)} children, not {len(HIJOS)}")
 
-    barra = hijo(principal, "progress bar", "Estado Introducción de datos:")
+    barra = hijo(principal, pyatspi.ROLE_PROGRESS_BAR, "Estado Introducción de datos:")
     if barra:
         exigir(etiquetado_por(barra) == ["Estado Introducción de datos:"],
                f"the progress bar is labelled by {etiquetado_por(barra)}")
@@ -106,19 +119,19 @@ def revisar_principal(principal):
         exigir(any(h.name == resultado and h.description == rotulo for h in principal),
                f"no result label described as '{rotulo}'")
     for grupo, marcada, otra in (("Unidad Intensidad", "A", "KA"), ("Unidad Separación", "m", "cm")):
-        caja = hijo(principal, "panel", grupo)
+        caja = hijo(principal, PANEL, grupo)
         if not caja:
             continue
-        opcion = hijo(caja, "radio button", marcada)
+        opcion = hijo(caja, pyatspi.ROLE_RADIO_BUTTON, marcada)
         exigir(opcion and opcion.getState().contains(pyatspi.STATE_CHECKED), f"'{marcada}' is not checked")
-        opcion = hijo(caja, "radio button", otra)
+        opcion = hijo(caja, pyatspi.ROLE_RADIO_BUTTON, otra)
         exigir(opcion and not opcion.getState().contains(pyatspi.STATE_CHECKED), f"'{otra}' is checked")
 
 
 def revisar_informacion(app, principal):
-    banner = hijo(principal, "image", "Sorvani: Programa Brenmora")
+    banner = hijo(principal, IMAGE, "Sorvani: Programa Brenmora")
     exigir(banner and "Press" not in acciones(banner), "the banner, whose click does nothing, offers Press")
-    imagen = hijo(principal, "image", "Información")
+    imagen = hijo(principal, IMAGE, "Información")
     if not imagen:
         return
     exigir(imagen.description == "", f"the information picture is described as '{imagen.description}'")
@@ -127,12 +140,12 @@ def revisar_informacion(app, principal):
         return
     imagen.queryAction().doAction(nombres["Press"])
     alerta = esperar("information window after Press", lambda: ventana(app, "información"))
-    exigir(alerta.getRoleName() == "alert", f"the information window is a {alerta.getRoleName()}, not an alert")
-    textos = [(h.getRoleName(), h.name) for h in alerta]
-    exigir(len(textos) == 3 and all(papel == "label" for papel, _ in textos)
+    exigir(papel(alerta) == pyatspi.ROLE_ALERT, f"the information window is a {papel(alerta)}, not a ROLE_ALERT")
+    textos = [(papel(h), h.name) for h in alerta]
+    exigir(len(textos) == 3 and all(rol == LABEL for rol, _ in textos)
            and textos[0][1] == "Sorvani" and textos[1][1].startswith("Copyright © ")
            and textos[2][1] == "Sorvani Software",
-           f"the information window holds {textos}")
+           f"the information window holds {legible(textos)}")
 
 
 def main():

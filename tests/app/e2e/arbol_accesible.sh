@@ -16,9 +16,7 @@ activar "$principal"
 
 /usr/bin/python3 "$(dirname "$0")/arbol_accesible.py" "$PROGRAMA_PID" || fallar "the accessible tree differs"
 
-informacion=$(esperar_ventana '^informaci')
-cerrar_por_gestor "$informacion"
-esperar "$LIMITE" "main window active again" ventana_activa_es "$principal"
+cerrar_informacion "$(esperar_ventana '^informaci')" "$principal"
 xdotool key Escape
 esperar_fin
 exigir_salida_cero "Escape"

@@ -22,8 +22,7 @@ activar "$principal"
 
 xdotool type 2e4932
 xdotool key Return
-hay_caja() { caja=$(ventanas_llamadas '' | grep -vx "$principal" | head -n 1) && [ -n "$caja" ]; }
-esperar "$LIMITE" "error box" hay_caja
+caja=$(esperar_caja "$principal")
 [ "$(nombre_visible "$caja")" = "\"$TITULO\"" ] ||
     fallar "the error box is captioned $(nombre_visible "$caja"), not \"$TITULO\""
 # Owned by the program's window group, so it has no taskbar entry of its own.

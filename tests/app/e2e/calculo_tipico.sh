@@ -6,11 +6,11 @@
 # read from pictures of the window, kept in ARTEFACTOS.
 #   calculo_tipico.sh PROGRAMA CAPTURA ARTEFACTOS
 source "$(dirname "$0")/escritorio.sh"
+source "$(dirname "$0")/formulario.sh"
 readonly PROGRAMA=$1 CAPTURA=$2 ARTEFACTOS=$3
-readonly FIN_DE_LA_BARRA=372,84   # inside ProgressBar1 (8, 80, 369 x 9), at its right end
 mkdir -p "$ARTEFACTOS"
 
-color_de_la_barra() { capturar "$CAPTURA" "$principal" "$ARTEFACTOS/$1.png" "$FIN_DE_LA_BARRA"; }
+color_de_la_barra() { capturar "$CAPTURA" "$principal" "$ARTEFACTOS/$1.png" "$(punto FIN_DE_LA_BARRA)"; }
 barra_llena() { [ "$(color_de_la_barra calculo_tipico_resultado)" != "$vacia" ]; }
 barra_vacia() { [ "$(color_de_la_barra calculo_tipico_nuevos_datos)" = "$vacia" ]; }
 
@@ -20,10 +20,7 @@ principal=$(esperar_ventana '^Brenmora$')
 activar "$principal"
 vacia=$(color_de_la_barra calculo_tipico_inicio)
 
-for valor in 100 100 1 1; do
-    xdotool type "$valor"
-    xdotool key Return
-done
+teclear_calculo_tipico
 esperar "$LIMITE" "full progress bar after the fourth Enter" barra_llena
 nota "after the fourth Enter: $ARTEFACTOS/calculo_tipico_resultado.png"
 

@@ -7,8 +7,8 @@
 # close box), gestor (a close request through the window manager, as a
 # taskbar's Close sends it).
 source "$(dirname "$0")/escritorio.sh"
+source "$(dirname "$0")/formulario.sh"
 readonly PROGRAMA=$1 CAMINO=$2
-readonly CENTRO_DE_BSALIR="332 508"   # BSalir: 288, 496, 89 x 25
 
 iniciar_escritorio
 arrancar "$PROGRAMA"
@@ -18,7 +18,7 @@ activar "$principal"
 case $CAMINO in
     escape) xdotool type 12; xdotool key Escape ;;   # in the middle of an entry
     alt_s) xdotool key alt+s ;;
-    clic_bsalir) clic "$principal" $CENTRO_DE_BSALIR ;;
+    clic_bsalir) clic "$principal" "${CENTRO_DE_BSALIR[@]}" ;;
     alt_f4) xdotool key alt+F4 ;;
     caja_de_cierre) clic_en_caja_de_cierre "$principal" ;;
     gestor) cerrar_por_gestor "$principal" ;;

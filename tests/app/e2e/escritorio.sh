@@ -131,7 +131,13 @@ iniciar_weston() {
         sin_metodo) printf '[input-method]\npath=\n' >"$TEMPORAL/weston.ini" ;;
         *) fallar "unknown input method choice: $1" ;;
     esac
-    weston --config="$TEMPORAL/weston.ini" --backend=x11-backend.so --use-pixman --socket=brenmora \
+    # Weston 12 named its backends anew (x11 for x11-backend.so) and made
+    # --use-pixman a deprecated alias of --renderer=pixman: the options are
+    # the ones this Weston's help offers.
+    local ayuda opciones=(--backend=x11-backend.so --use-pixman)
+    ayuda=$(weston --help 2>&1 || true)
+    [[ $ayuda != *--renderer=* ]] || opciones=(--backend=x11 --renderer=pixman)
+    weston --config="$TEMPORAL/weston.ini" "${opciones[@]}" --socket=brenmora \
         --width="$ANCHO_DE_WESTON" --height="$ALTO_DE_WESTON" --idle-time=0 >"$TEMPORAL/weston.log" 2>&1 &
     WESTON_PID=$!
     weston_listo() {
@@ -241,6 +247,41 @@ $(estado_del_programa)"
 exigir_salida_cero() {
     [ "$CODIGO" -eq 0 ] || fallar "exit code $CODIGO after $1; the program's output ends with:
 $(tail -n 40 "$TEMPORAL/programa.log")"
+}
+
+# The typical calculation from the keyboard: 100, 100, 1 and 1, each
+# confirmed with Enter. As one text for xdotool type, Enter is \r: xdotool
+# types a newline as Linefeed.
+readonly CALCULO_TIPICO=$'100\r100\r1\r1\r'
+# teclear_calculo_tipico [RETARDO]: types it value by value, each value's
+# keys RETARDO milliseconds apart (xdotool's 12 unless given), then Enter.
+teclear_calculo_tipico() {
+    local valor
+    for valor in 100 100 1 1; do
+        xdotool type --delay "${1:-12}" "$valor"
+        xdotool key Return
+    done
+}
+
+# The program shows no information window.
+sin_informacion() { [ -z "$(ventanas_llamadas '^informaci')" ]; }
+
+# cerrar_informacion INFORMACION PRINCIPAL: closes the information window
+# through the window manager and waits until it is gone and the main window
+# is active again.
+cerrar_informacion() {
+    cerrar_por_gestor "$1"
+    esperar "$LIMITE" "information window closed" sin_informacion
+    esperar "$LIMITE" "main window active again" ventana_activa_es "$2"
+}
+
+# esperar_caja PRINCIPAL: waits for a window of the program other than the
+# main window PRINCIPAL, the error box, and prints its id.
+esperar_caja() {
+    local caja=""
+    otra_ventana() { caja=$(ventanas_llamadas '' | grep -vx "$1" | head -n 1) && [ -n "$caja" ]; }
+    esperar "$LIMITE" "error box" otra_ventana "$1"
+    printf '%s\n' "$caja"
 }
 
 # The value of an X property of a window, as xprop prints it after " = ".

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A field read whole when the focus comes back to it, with the Orca screen
 # reader: a number typed into the first field without Enter, then the
-# information window opened with F1 and closed with Alt+F4; and a number
-# too large for the calculation, whose error box is closed with Enter. Each
+# information window opened with F1 and closed by the window manager; and a
+# number too large for the calculation, whose error box is closed with Enter. Each
 # time Orca must say the field's whole text, with the caret at its end.
 # What Orca said is kept in ARTEFACTOS/orca_vuelta_del_foco.txt, and its
 # whole debug output beside it. If another Orca of this user keeps running
@@ -13,24 +13,16 @@ source "$(dirname "$0")/accesibilidad.sh"
 readonly PROGRAMA=$1 ARTEFACTOS=$2
 abrir_con_orca "$PROGRAMA" "$ARTEFACTOS" orca_vuelta_del_foco
 
-# escribir TEXTO: types it a key at a time, each once Orca has echoed the
-# last, so that no key overtakes another while Orca holds them.
-escribir() {
-    local i
-    for ((i = 0; i < ${#1}; i++)); do
-        pulsar "${1:i:1}" "on typing ${1:0:i+1}" "${1:i:1} "
-    done
-}
-
 escribir 12345
-pulsar F1 "after F1" "alert información."
-pulsar alt+F4 "when the information window closes" "Brenmora frame." "Intensidad (I1) [A]: text." "12345."
+pulsar F1 "after F1" "{ALERT} información"
+cerrar_oyendo "$(esperar_ventana '^informaci')" "when the information window closes" \
+    "Brenmora" "Intensidad (I1) [A]: {TEXT} 12345"
 
 # The field keeps the number; the overflow error box comes on Enter.
 xdotool key ctrl+a
 escribir 2e4932
-pulsar Return "when the error box opens" "alert Proyectobrenmora." "Floating point overflow."
-pulsar Return "when the error box closes" "Brenmora frame." "Intensidad (I1) [A]: text." "2e4932."
+pulsar Return "when the error box opens" "{ALERT} Proyectobrenmora" "Floating point overflow"
+pulsar Return "when the error box closes" "Brenmora" "Intensidad (I1) [A]: {TEXT} 2e4932"
 
 terminar_lector_de_pantalla
 xdotool key Escape

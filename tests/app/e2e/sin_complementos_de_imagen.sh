@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The program reads its pictures itself and draws its group-box frames
-# without Qt's picture of them, so that no image-format plugin of Qt is
-# loaded at start-up. Once both windows have painted (each shows its light
-# face colour), the program has mapped none: any it has is named.
+# The program reads its pictures with Qt's built-in PNG reader, naming the
+# format rather than detecting it, and draws its group-box frames without
+# Qt's picture of them, so that no image-format plugin of Qt is loaded at
+# start-up. Once both windows have painted (each shows its light face
+# colour), the program has mapped none: any it has is named.
 #   sin_complementos_de_imagen.sh PROGRAMA CAPTURA ARTEFACTOS
 source "$(dirname "$0")/escritorio.sh"
+source "$(dirname "$0")/formulario.sh"
 readonly PROGRAMA=$1 CAPTURA=$2 ARTEFACTOS=$3
-readonly CENTRO_DE_IMAGE1="352 32"    # Image1: 336, 16, 33 x 33
 readonly CARA_CLARA='#efefef'         # the light palette's window colour
 mkdir -p "$ARTEFACTOS"
 
@@ -19,7 +20,7 @@ principal=$(esperar_ventana '^Brenmora$')
 activar "$principal"
 esperar "$LIMITE" "main window painted" pintada "$principal" sin_complementos_principal
 
-clic "$principal" $CENTRO_DE_IMAGE1
+clic "$principal" "${CENTRO_DE_IMAGE1[@]}"
 informacion=$(esperar_ventana '^informaci')
 esperar "$LIMITE" "information window painted" pintada "$informacion" sin_complementos_informacion
 
@@ -27,9 +28,7 @@ complementos=$(grep -o '/[^ ]*/imageformats/[^ ]*' "/proc/$PROGRAMA_PID/maps" | 
 [ -z "$complementos" ] || fallar "image-format plugins mapped after both windows painted: ${complementos//$'\n'/ }"
 nota "no image-format plugin mapped after both windows painted"
 
-cerrar_por_gestor "$informacion"
-sin_informacion() { [ -z "$(ventanas_llamadas '^informaci')" ]; }
-esperar "$LIMITE" "information window closed" sin_informacion
+cerrar_informacion "$informacion" "$principal"
 xdotool key Escape
 esperar_fin
 exigir_salida_cero "Escape"

@@ -5,8 +5,8 @@
 # its end LeakSanitizer checks the whole process and must report nothing.
 #   sin_fugas.sh PROGRAMA
 source "$(dirname "$0")/escritorio.sh"
+source "$(dirname "$0")/formulario.sh"
 readonly PROGRAMA=$1
-readonly CENTRO_DE_IMAGE1="352 32"    # Image1: 336, 16, 33 x 33
 
 [[ ${ASAN_OPTIONS:-} == *detect_leaks=1* ]] || fallar "leak detection is off: ASAN_OPTIONS='${ASAN_OPTIONS:-}'"
 
@@ -15,23 +15,16 @@ arrancar "$PROGRAMA"
 principal=$(esperar_ventana '^Brenmora$')
 activar "$principal"
 
-for valor in 100 100 1 1; do
-    xdotool type "$valor"
-    xdotool key Return
-done
+teclear_calculo_tipico
 xdotool key Return                    # "Nuevos Datos" has the focus
 
-clic "$principal" $CENTRO_DE_IMAGE1
+clic "$principal" "${CENTRO_DE_IMAGE1[@]}"
 informacion=$(esperar_ventana '^informaci')
-cerrar_por_gestor "$informacion"
-sin_informacion() { [ -z "$(ventanas_llamadas '^informaci')" ]; }
-esperar "$LIMITE" "information window closed" sin_informacion
-esperar "$LIMITE" "main window active again" ventana_activa_es "$principal"
+cerrar_informacion "$informacion" "$principal"
 
 xdotool type 2e4932
 xdotool key Return
-hay_caja() { caja=$(ventanas_llamadas '' | grep -vx "$principal" | head -n 1) && [ -n "$caja" ]; }
-esperar "$LIMITE" "error box" hay_caja
+caja=$(esperar_caja "$principal")
 activar "$caja"
 xdotool key Return
 esperar "$LIMITE" "main window active again" ventana_activa_es "$principal"

@@ -10,7 +10,6 @@
 source "$(dirname "$0")/escritorio.sh"
 source "$(dirname "$0")/accesibilidad.sh"
 readonly PROGRAMA=$1 RETARDO=$2
-readonly CALCULO=$'100\r100\r1\r1\r'   # \r: xdotool types a newline as Linefeed, not Enter
 
 IBUS_PID=""
 terminar_ibus() {
@@ -34,12 +33,12 @@ esperar "$LIMITE" "IBus with the Spanish engine" ibus_listo
 arrancar env QT_IM_MODULE=ibus QT_LOGGING_RULES=qt.qpa.input.methods=true "$PROGRAMA"
 principal=$(esperar_ventana '^Brenmora$')
 activar "$principal"
-xdotool type --delay "$RETARDO" "$CALCULO"
+xdotool type --delay "$RETARDO" "$CALCULO_TIPICO"
 esperar_valores "of the calculation typed through IBus at $RETARDO ms a key" "$VALORES_DEL_CALCULO_TIPICO"
 
 teclas=$(grep -c 'filterEvent' "$TEMPORAL/programa.log" || true)
-[ "$teclas" -ge ${#CALCULO} ] ||
-    fallar "Qt handed $teclas key events to IBus, fewer than the ${#CALCULO} keys typed: IBus was not in use"
+[ "$teclas" -ge ${#CALCULO_TIPICO} ] ||
+    fallar "Qt handed $teclas key events to IBus, fewer than the ${#CALCULO_TIPICO} keys typed: IBus was not in use"
 nota "through IBus at $RETARDO ms a key: $teclas key events, every value exact"
 
 xdotool key alt+s

@@ -38,10 +38,10 @@ def main():
         time.sleep(PAUSA)
     hijos = list(ventana)
     for rotulo in CAMPOS:
-        campo = next(h for h in hijos if h.getRoleName() == "text" and h.name == rotulo)
+        campo = next(h for h in hijos if h.getRole() == pyatspi.ROLE_TEXT and h.name == rotulo)
         print(f"{rotulo} {campo.queryText().getText(0, -1)}")
     for rotulo in RESULTADOS:
-        resultado = next(h for h in hijos if h.getRoleName() == "label" and h.description == rotulo)
+        resultado = next(h for h in hijos if h.getRole() == pyatspi.ROLE_LABEL and h.description == rotulo)
         print(f"{rotulo} {resultado.name}")
 
 

@@ -4,23 +4,20 @@
 # main window active again, and the program still ends with exit code 0.
 #   ventana_de_informacion.sh PROGRAMA
 source "$(dirname "$0")/escritorio.sh"
+source "$(dirname "$0")/formulario.sh"
 readonly PROGRAMA=$1
-readonly CENTRO_DE_IMAGE1="352 32"    # Image1: 336, 16, 33 x 33
 
 iniciar_escritorio
 arrancar "$PROGRAMA"
 principal=$(esperar_ventana '^Brenmora$')
 activar "$principal"
 
-clic "$principal" $CENTRO_DE_IMAGE1
+clic "$principal" "${CENTRO_DE_IMAGE1[@]}"
 informacion=$(esperar_ventana '^informaci')
 duena=$(duena_de "$informacion")
 [ "$duena" = "$principal" ] || fallar "the information window is transient for '$duena', not the main window $principal"
 
-cerrar_por_gestor "$informacion"
-sin_informacion() { [ -z "$(ventanas_llamadas '^informaci')" ]; }
-esperar "$LIMITE" "information window closed" sin_informacion
-esperar "$LIMITE" "main window active again" ventana_activa_es "$principal"
+cerrar_informacion "$informacion" "$principal"
 
 xdotool key Escape
 esperar_fin

@@ -11,6 +11,7 @@
 # pointer. Pictures of the screen go to ARTEFACTOS.
 #   wayland.sh PROGRAMA CAPTURA ARTEFACTOS METODO
 source "$(dirname "$0")/escritorio.sh"
+source "$(dirname "$0")/formulario.sh"
 readonly PROGRAMA=$1 CAPTURA=$2 ARTEFACTOS=$3 METODO=$4
 mkdir -p "$ARTEFACTOS"
 
@@ -21,7 +22,7 @@ mkdir -p "$ARTEFACTOS"
 # the frame's right edge: close, maximise, minimise, from the right. The
 # window icon at its left holds the only pure yellow on the screen.
 readonly FRANJA='#d2e1f5' VENTANA='#efefef' AMARILLO='#ffff00'
-readonly ANCHO=384 ALTO=525 MARCO=3 BARRA=30
+readonly ANCHO=$ANCHO_DEL_FORMULARIO ALTO=$ALTO_DEL_FORMULARIO MARCO=3 BARRA=30
 readonly ALTURA_DE_LOS_BOTONES=-15   # the middle of the title bar, from the client area's top
 # centro_del_boton X ANCHO N: the middle of the Nth button from the right of
 # a window whose client area starts at X and is ANCHO wide.
@@ -50,9 +51,10 @@ vivo() { programa_vivo || fallar "the program ended $1: $(tail -n 5 "$TEMPORAL/p
 # Every wait fails at once if the program has ended.
 mientras_viva() { vivo "while waiting"; "$@"; }
 # The last point of a surface where the program saw Weston's pointer, "X Y"
-# in whole pixels, from the protocol log.
+# in whole pixels, from the protocol log. libwayland writes an object's id
+# after "@" up to 1.22 and after "#" from 1.23 on (Debian 13).
 ultimo_puntero() {
-    grep -oE 'wl_pointer@[0-9]+\.(enter\([0-9]+, wl_surface@[0-9]+|motion\([0-9]+), [0-9]+\.[0-9]+, [0-9]+\.[0-9]+' \
+    grep -oE 'wl_pointer[@#][0-9]+\.(enter\([0-9]+, wl_surface[@#][0-9]+|motion\([0-9]+), [0-9]+\.[0-9]+, [0-9]+\.[0-9]+' \
         "$TEMPORAL/programa.log" | tail -n 1 | sed -E 's/.*, ([0-9]+)\.[0-9]+, ([0-9]+)\.[0-9]+$/\1 \2/'
 }
 puntero_en() { [ "$(ultimo_puntero)" = "$1 $2" ]; }
@@ -67,10 +69,14 @@ apuntar() {
 }
 # clic_en X Y [CX CY]: a click there once the program sees the pointer there.
 clic_en() { apuntar "$@"; xdotool click 1; }
+# color_en_punto, clic_en_punto NOMBRE: at the main window's point NOMBRE
+# (formulario.sh).
+color_en_punto() { local -n xy=$1; color_en $((X0 + xy[0])) $((Y0 + xy[1])); }
+clic_en_punto() { local -n xy=$1; clic_en $((X0 + xy[0])) $((Y0 + xy[1])); }
 # clic_en_boton X Y: a click on a button of Qt's title bar. After a move by
 # the title bar Qt's title bar misses the next press (the compositor took
 # the release), so a click on the formula, which does nothing, goes first.
-clic_en_boton() { clic_en $((X0 + 250)) $((Y0 + 170)); clic_en "$1" "$2"; }
+clic_en_boton() { clic_en_punto EN_LA_FORMULA; clic_en "$1" "$2"; }
 
 iniciar_weston "$METODO"
 RAIZ=$(raiz)
@@ -80,7 +86,7 @@ esperar "$LIMITE" "the main window on the screen" mientras_viva localizar
 guardar wayland_inicio
 read -r icono_x icono_y _ < <(buscar "$AMARILLO") || fallar "no window icon in the title bar"
 ICONO_X=$((icono_x - X0)) ICONO_Y=$((icono_y - Y0))
-barra_vacia=$(color_en $((X0 + 20)) $((Y0 + 84)))   # ProgressBar1: 8, 80, 369 x 9
+barra_vacia=$(color_en_punto INICIO_DE_LA_BARRA)
 
 nota "maximise button"
 clic_en_boton "$(centro_del_boton "$X0" "$ANCHO" 2)" $((Y0 + ALTURA_DE_LOS_BOTONES))
@@ -89,8 +95,8 @@ esperar "$LIMITE" "the request for the normal state again" mientras_viva en_el_r
 esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano
 
 nota "a resize by the frame's lower right corner"
-readonly TAMANO_PROPUESTO='xdg_toplevel@[0-9]*.configure([1-9]'   # a configure that gives a size
-propuestos=$(grep -c -- "$TAMANO_PROPUESTO" "$TEMPORAL/programa.log")
+readonly TAMANO_PROPUESTO='xdg_toplevel[@#][0-9]*\.configure([1-9]'   # a configure that gives a size
+propuestos=$(grep -c -- "$TAMANO_PROPUESTO" "$TEMPORAL/programa.log" || true)
 apuntar $((X0 + ANCHO + 1)) $((Y0 + ALTO + 1))
 xdotool mousedown 1
 for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 10 10; done
@@ -116,18 +122,14 @@ xdotool key super+Tab
 esperar "$LIMITE" "the window shown again" mientras_viva localizar
 
 nota "the calculation typed key by key, then in one go"
-readonly CALCULO=$'100\r100\r1\r1\r'   # \r: xdotool types a newline as Linefeed, not Enter
-barra_llena() { localizar && [ "$(color_en $((X0 + 372)) $((Y0 + 84)))" != "$barra_vacia" ]; }
-barra_sin_llenar() { localizar && [ "$(color_en $((X0 + 20)) $((Y0 + 84)))" = "$barra_vacia" ]; }
-for valor in 100 100 1 1; do
-    xdotool type --delay 50 "$valor"
-    xdotool key Return
-done
+barra_llena() { localizar && [ "$(color_en_punto FIN_DE_LA_BARRA)" != "$barra_vacia" ]; }
+barra_sin_llenar() { localizar && [ "$(color_en_punto INICIO_DE_LA_BARRA)" = "$barra_vacia" ]; }
+teclear_calculo_tipico 50
 esperar "$LIMITE" "the full progress bar after the calculation key by key" mientras_viva barra_llena
 guardar_ventana wayland_tecla_a_tecla
 xdotool key Return   # Nuevos Datos
 esperar "$LIMITE" "the empty progress bar after Nuevos Datos" mientras_viva barra_sin_llenar
-xdotool type --delay 1 "$CALCULO"
+xdotool type --delay 1 "$CALCULO_TIPICO"
 esperar "$LIMITE" "the full progress bar after the calculation in one go" mientras_viva barra_llena
 guardar_ventana wayland_de_una_vez
 cmp -s "$ARTEFACTOS/wayland_tecla_a_tecla_$METODO.png" "$ARTEFACTOS/wayland_de_una_vez_$METODO.png" ||
@@ -135,7 +137,7 @@ cmp -s "$ARTEFACTOS/wayland_tecla_a_tecla_$METODO.png" "$ARTEFACTOS/wayland_de_u
 $ARTEFACTOS/wayland_tecla_a_tecla_$METODO.png and $ARTEFACTOS/wayland_de_una_vez_$METODO.png"
 
 nota "the information window's title bar"
-clic_en $((X0 + 352)) $((Y0 + 32))   # Image1: 336, 16, 33 x 33
+clic_en_punto CENTRO_DE_IMAGE1
 # Its frame is 61 + 3 + 30 high; the log gives its width. At 182 + 3 + 3
 # pixels there is no room for "información" between the icon and the
 # buttons.
@@ -156,8 +158,8 @@ esperar "$LIMITE" "the information window's close button" mientras_viva cruz_dib
 guardar wayland_informacion
 nota "information window, frame $marco pixels wide: $ARTEFACTOS/wayland_informacion_$METODO.png"
 clic_en "$cerrar_x" "$cerrar_y" $((INFO_X - ICONO_X)) $((INFO_Y - ICONO_Y))
-sin_informacion() { ! icono_de_informacion; }
-esperar "$LIMITE" "the information window closed" mientras_viva sin_informacion
+sin_icono_de_informacion() { ! icono_de_informacion; }
+esperar "$LIMITE" "the information window closed" mientras_viva sin_icono_de_informacion
 
 nota "close button"
 localizar || fallar "the main window is gone"
