@@ -69,10 +69,6 @@ windows() {
     for tool in x86_64-w64-mingw32-g++-posix wine wineserver; do
         command -v "$tool" >/dev/null || die "the Windows stage cannot run: $tool is missing"
     done
-    # The windows' pictures are still read with libjpeg, which has no MinGW
-    # build: until they are PNG read by Qt, only the core and the entry
-    # controller build for Windows.
-    set -- "$@" -DBRENMORA_SOLO_NUCLEO=ON
     herramientas=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
     case $herramientas in
     6.4.*) ;;
