@@ -11,9 +11,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/ejecucion_mingw.cmake)
 # The executable sits at the top of the folder (app/CMakeLists.txt), with
 # the DLLs beside it, where Windows looks first for what a program loads.
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
-# Qt looks for its platform plugin in platforms/ beside the executable. No
-# style plugin: every window draws with Fusion, which is inside Qt6Widgets.
+# Qt looks for its plugins in folders of their kind beside the executable:
+# the platform plugin, and the Windows style, the desktop's look that the
+# error box, menus and hints keep (the windows themselves draw with Fusion,
+# inside Qt6Widgets; ui/escritorio/apariencia_clara.h).
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION styles)
 install(FILES ${BRENMORA_DLL_DE_EJECUCION} DESTINATION .)
 # Debian's MinGW runtime DLLs keep their debugging sections (libstdc++-6.dll
 # is 23 MB with them): a stripped install strips them as it strips the

@@ -28,12 +28,16 @@ unix() { "$WINE" winepath -u "$1" 2>/dev/null; }
 
 # What a program can leave in the prefix: its files and folders (the
 # registry's own files change with every run, by name they stay), and every
-# key and value under the machine's and the user's Software.
+# key and value under the machine's and the user's Software, each value
+# with its key, but for Wine's own settings (Software\Wine), which Wine
+# changes as it runs.
 estado_del_prefijo() {
     (cd "$PREFIJO" && find . -path ./dosdevices -prune -o -print | LC_ALL=C sort)
     local rama
     for rama in 'HKLM\Software' 'HKCU\Software'; do
-        "$WINE" reg query "$rama" /s </dev/null 2>/dev/null | tr -d '\r' | grep -v '^$' | LC_ALL=C sort
+        "$WINE" reg query "$rama" /s </dev/null 2>/dev/null | tr -d '\r' \
+            | awk '/^HKEY_/ { clave = $0; print; next } NF { print clave " :: " $0 }' \
+            | grep -Ev '^HKEY_[A-Z_]*\\Software\\Wine(\\| ::|$)' | LC_ALL=C sort
     done
 }
 # valor NOMBRE: a value of our registration; nothing without one.
@@ -91,9 +95,9 @@ nota "the shortcut starts $destino in $(campo carpeta), icon $(campo icono)"
 [ -z "$(campo argumentos)" ] || fallar "the shortcut passes arguments: $(campo argumentos)"
 
 # The program the shortcut names, started as the shortcut starts it, with
-# Wine telling which DLLs it loads.
+# Wine telling which DLLs it loads and which files it opens.
 cd "$(unix "$(campo carpeta)")"
-WINEDEBUG=+loaddll arrancar "$WINE" "$destino"
+WINEDEBUG=+loaddll,+file arrancar "$WINE" "$destino"
 # Out again: Windows deletes no folder that a process works in, and the
 # uninstaller started from here would work in it.
 cd "$TEMPORAL"
@@ -123,16 +127,22 @@ xdotool key Escape
 esperar_fin
 exigir_salida_cero "Escape"
 
+# Wine's trace, its paths with single backslashes.
+sed 's/\\\\/\\/g' "$TEMPORAL/programa.log" >"$TEMPORAL/traza"
 # Every DLL of the folder was loaded from it, and nothing else from outside
 # Wine's own: the folder holds what the program needs and no more.
-sed -n 's/.*Loaded L"\(.*\.dll\)" at .*: native$/\1/Ip' "$TEMPORAL/programa.log" | sed 's/\\\\/\\/g' \
-    | LC_ALL=C sort -u >"$TEMPORAL/cargadas"
+sed -n 's/.*Loaded L"\(.*\.dll\)" at .*: native$/\1/Ip' "$TEMPORAL/traza" | LC_ALL=C sort -u >"$TEMPORAL/cargadas"
 (cd "$instalada" && find . -iname '*.dll') | while read -r dll; do
     dll=${dll#./}
     printf '%s\\%s\n' "$carpeta" "${dll//\//\\}"
 done | LC_ALL=C sort -u >"$TEMPORAL/en_la_carpeta"
 diff "$TEMPORAL/cargadas" "$TEMPORAL/en_la_carpeta" \
     || fallar "the DLLs loaded from outside Wine (<) are not those of the program's folder (>)"
+# The error box, menus and hints in the desktop's look: Qt's Windows style.
+grep -qF "$carpeta\\styles\\" "$TEMPORAL/cargadas" || fallar "no style plugin loaded from $carpeta\\styles"
+# Qt found its translations where they were installed, and read one.
+grep -qF "CreateFileW L\"\\\\?\\$carpeta\\translations\\qtbase_" "$TEMPORAL/traza" \
+    || fallar "the program read none of Qt's translations in $carpeta\\translations"
 
 # The silent uninstall the registration gives. NSIS's uninstaller runs a
 # copy of itself from the user's Temp folder, so that it can delete itself,
