@@ -54,12 +54,14 @@ desinstalar() {
 # Everything runs on a desktop, as for a user: a Wine program started
 # without one would give the prefix a desktop no later window is seen on.
 iniciar_escritorio
-# An install left by a run cut short goes first.
-if [ -n "$(valor InstallLocation)" ]; then
+# An install left by a run cut short goes first, and the registration of
+# one whose uninstaller is gone.
+if [ -f "$(unix "$(valor InstallLocation)\\desinstalar.exe")" ]; then
     desinstalar
     sin_instalacion() { [ ! -e "$PREFIJO/drive_c/Program Files/Brenmora" ]; }
     esperar "$LIMITE" "the uninstall of an earlier install" sin_instalacion
 fi
+"$WINE" reg delete "$CLAVE" /f </dev/null >/dev/null 2>&1 || true
 estado_del_prefijo >"$TEMPORAL/antes"
 
 # The install: silent, exit status 0.
@@ -150,10 +152,11 @@ grep -qF "CreateFileW L\"\\\\?\\$carpeta\\translations\\qtbase_" "$TEMPORAL/traz
 # itself and its folder to be deleted when Windows next starts. Wait until
 # the prefix is as it was but for that copy, which must be due for deletion.
 desinstalar
+# Such copies of earlier uninstalls may go meanwhile, when Wine starts anew.
 readonly COPIA_DEL_DESINSTALADOR='^\./drive_c/users/[^/]*/Temp/~nsu[^/]*\.tmp(/Un\.exe)?$'
 cambios() {
     estado_del_prefijo >"$TEMPORAL/despues"
-    diff "$TEMPORAL/antes" "$TEMPORAL/despues" | grep '^[<>]' | grep -Ev "^> ${COPIA_DEL_DESINSTALADOR:1}" || true
+    diff "$TEMPORAL/antes" "$TEMPORAL/despues" | grep '^[<>]' | grep -Ev "^[<>] ${COPIA_DEL_DESINSTALADOR:1}" || true
 }
 como_antes() { [ -z "$(cambios)" ]; }
 hasta=$((SECONDS + LIMITE))
