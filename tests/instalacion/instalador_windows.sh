@@ -76,6 +76,14 @@ instalada=$(unix "$carpeta")
 diff -r -x desinstalar.exe "$ARBOL" "$instalada" || fallar "the installed files differ from the install tree"
 [ -f "$instalada/desinstalar.exe" ] || fallar "no uninstaller in $carpeta"
 
+# Wine runs every program as an administrator, without asking: that Windows
+# asks for one before the installer or the uninstaller starts shows only in
+# their manifests.
+for programa in "$INSTALADOR" "$instalada/desinstalar.exe"; do
+    grep -aqF '<requestedExecutionLevel level="requireAdministrator"' "$programa" \
+        || fallar "$(basename "$programa") does not ask Windows for an administrator"
+done
+
 # The registration that Windows' Apps list and removal read.
 exigir() { [ "$(valor "$1")" = "$2" ] || fallar "$1 is '$(valor "$1")', not '$2'"; }
 exigir DisplayName Brenmora
