@@ -18,9 +18,10 @@ install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTI
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION styles)
 install(FILES ${BRENMORA_DLL_DE_EJECUCION} DESTINATION .)
-# Debian's MinGW runtime DLLs keep their debugging sections (libstdc++-6.dll
-# is 23 MB with them): a stripped install strips them as it strips the
-# executable.
+# Debian's MinGW runtime DLLs keep their debugging sections and symbol
+# tables (libstdc++-6.dll is 23 MB with them, 2 MB without; what they
+# export is in their export tables): a stripped install strips them as it
+# strips the executable.
 set(nombres_de_dll)
 foreach(ruta ${BRENMORA_DLL_DE_EJECUCION})
   get_filename_component(nombre ${ruta} NAME)
@@ -30,7 +31,7 @@ list(JOIN nombres_de_dll " " nombres_de_dll)
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
     foreach(dll ${nombres_de_dll})
-      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${dll}\"
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${dll}\"
                       COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()")
