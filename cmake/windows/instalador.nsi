@@ -2,19 +2,18 @@
 ; the install tree (cmake/windows/empaquetar.cmake defines VERSION,
 ; VERSION_NUMERICA, PUBLICADOR, ARBOL, ARCHIVOS and SALIDA).
 ;
-; NSIS rather than an MSI made with wixl: makensis is the whole of NSIS, so
-; every file, shortcut and registry value the installer adds is written
-; here, and the uninstaller removes exactly those; wixl compiles only part of
-; WiX's language, and an MSI's removal is left to Windows Installer. The
-; installer is one .exe that takes /S for a silent install, as its
-; uninstaller does, the switches Windows' own tools and deployment scripts
-; pass.
+; NSIS rather than an MSI made with wixl: with NSIS every file, shortcut and
+; registry value the installer adds is written in this script, and the
+; uninstaller removes exactly those; wixl compiles only part of WiX's
+; language, and an MSI's removal is left to Windows Installer. The installer
+; is one .exe that takes /S for a silent install, as its uninstaller does.
 ;
 ; Per machine: in Program Files, for every user of the machine, which takes
 ; an administrator (Windows asks for one before it starts). A 64-bit
 ; installer: the program runs only on 64-bit Windows, and in a 64-bit
 ; process Program Files and the registry are the 64-bit ones, not those that
-; Windows shows a 32-bit process instead.
+; Windows shows a 32-bit process instead (and Debian's Wine, without
+; wine32, runs 64-bit programs only).
 
 Unicode true
 Target amd64-unicode
