@@ -14,14 +14,10 @@ endif()
 
 # The folders of the DLLs the programs load: the MinGW runtime's, where the
 # compiler keeps them, and Qt's.
+include(${CMAKE_CURRENT_LIST_DIR}/ejecucion_mingw.cmake)
 set(carpetas_de_dll)
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                  OUTPUT_VARIABLE ruta OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${ruta}")
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
-  endif()
-  get_filename_component(carpeta ${ruta} DIRECTORY REALPATH)
+foreach(ruta ${BRENMORA_DLL_DE_EJECUCION})
+  get_filename_component(carpeta ${ruta} DIRECTORY)
   list(APPEND carpetas_de_dll ${carpeta})
 endforeach()
 if(BRENMORA_QT_WINDOWS_RAIZ)
