@@ -31,6 +31,10 @@ int Arrancar(int& argc, char** argv, const Identidad& identidad, const CreacionD
     FijarTituloDeAplicacion();
     CambioDeRegion cambioDeRegion;
     aplicacion.installEventFilter(&cambioDeRegion);
+#ifdef Q_OS_WIN
+    CambioDeRegionEnWindows cambioDeRegionEnWindows;
+    aplicacion.installNativeEventFilter(&cambioDeRegionEnWindows);
+#endif
 
     Despachar([&] {
         crear.principal();

@@ -40,7 +40,11 @@ list(APPEND CMAKE_FIND_ROOT_PATH ${BRENMORA_QT_WINDOWS_RAIZ})
 list(APPEND CMAKE_PREFIX_PATH ${BRENMORA_QT_WINDOWS_RAIZ})
 
 # moc's output fits only the headers of its own Qt release: Debian 13's
-# tools (Qt 6.8) write code that Qt 6.4's headers cannot compile.
+# tools (Qt 6.8) write code that Qt 6.4's headers cannot compile. Where the
+# build machine's tools are of another release than the kit, the build takes
+# the kit's own, Debian 12's, unpacked into the build folder once
+# (scripts/herramientas_qt_del_kit.sh), and uses them in place of the
+# machine's once Qt is found (brenmora_herramientas_qt_del_kit).
 function(brenmora_version_de_qt carpeta_cmake salida)
   file(STRINGS ${carpeta_cmake}/Qt6/Qt6ConfigVersionImpl.cmake linea REGEX "^set\\(PACKAGE_VERSION \"[0-9.]+\"\\)")
   string(REGEX REPLACE ".*\"([0-9]+\\.[0-9]+)\\..*" "\\1" version "${linea}")
@@ -48,10 +52,34 @@ function(brenmora_version_de_qt carpeta_cmake salida)
 endfunction()
 brenmora_version_de_qt(${QT_HOST_PATH_CMAKE_DIR} version_de_las_herramientas)
 brenmora_version_de_qt(${BRENMORA_QT_WINDOWS_RAIZ}/lib/cmake version_del_kit)
+set(BRENMORA_HERRAMIENTAS_QT "")
 if(NOT version_de_las_herramientas STREQUAL version_del_kit)
-  message(FATAL_ERROR
-    "The build machine's Qt tools (moc, uic, rcc in ${QT_HOST_PATH}) are Qt ${version_de_las_herramientas}, "
-    "the Qt for Windows is ${version_del_kit}: they must be the same release. Debian 12's "
-    "qt6-base-dev-tools fit the kit of ../shared; elsewhere only the core and the entry controller build "
-    "for Windows (-DBRENMORA_SOLO_NUCLEO=ON).")
+  set(carpeta ${CMAKE_BINARY_DIR}/herramientas-qt-${version_del_kit})
+  set(BRENMORA_HERRAMIENTAS_QT ${carpeta}/usr/lib/qt6/libexec)
+  if(NOT EXISTS ${BRENMORA_HERRAMIENTAS_QT}/moc)
+    message(STATUS "This machine's Qt tools are Qt ${version_de_las_herramientas}, the Qt for Windows is "
+                   "${version_del_kit}: taking Debian 12's moc, uic and rcc into ${carpeta}")
+    execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/herramientas_qt_del_kit.sh ${carpeta}
+                    RESULT_VARIABLE estado)
+    if(NOT estado EQUAL 0 OR NOT EXISTS ${BRENMORA_HERRAMIENTAS_QT}/moc)
+      message(FATAL_ERROR "Debian 12's Qt tools could not be had (scripts/herramientas_qt_del_kit.sh); "
+                          "the core and the entry controller build without them (-DBRENMORA_SOLO_NUCLEO=ON).")
+    endif()
+  endif()
 endif()
+
+# Points Qt's moc, uic and rcc at the kit's own release where the machine's
+# are of another; called once Qt is found.
+function(brenmora_herramientas_qt_del_kit)
+  if(NOT BRENMORA_HERRAMIENTAS_QT)
+    return()
+  endif()
+  foreach(herramienta moc uic rcc)
+    set(ruta ${BRENMORA_HERRAMIENTAS_QT}/${herramienta})
+    set_target_properties(Qt6::${herramienta} PROPERTIES IMPORTED_LOCATION ${ruta})
+    get_target_property(configuraciones Qt6::${herramienta} IMPORTED_CONFIGURATIONS)
+    foreach(configuracion ${configuraciones})
+      set_target_properties(Qt6::${herramienta} PROPERTIES IMPORTED_LOCATION_${configuracion} ${ruta})
+    endforeach()
+  endforeach()
+endfunction()

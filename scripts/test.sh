@@ -61,24 +61,18 @@ cross() {
 
 # windows [CMAKE_ARGS...]: the Windows x64 build (MinGW-w64, the Qt kit of
 # ../shared) and its tests under Wine, in a prefix and with a wineserver of
-# the build's own (cmake/wine.cmake). The whole program needs this machine's
-# Qt tools to be of the kit's Qt release, 6.4 (Debian 12's); with others
-# (Debian 13's 6.8) only the core and the entry controller are built.
+# the build's own (cmake/wine.cmake). Qt's build tools must be of the kit's
+# release, 6.4: Debian 12's own; where this machine's are of another (Debian
+# 13's are 6.8) the build takes Debian 12's (scripts/herramientas_qt_del_kit.sh).
+# The whole program, also in a folder an older run configured for the core
+# only.
 windows() {
-    local dir=$REPO/build-windows tool herramientas
+    local dir=$REPO/build-windows tool
     for tool in x86_64-w64-mingw32-g++-posix wine wineserver; do
         command -v "$tool" >/dev/null || die "the Windows stage cannot run: $tool is missing"
     done
-    herramientas=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-    case $herramientas in
-    6.4.*) ;;
-    *)
-        say "This machine's Qt tools are Qt $herramientas, the Windows kit's Qt is 6.4: only the core and the entry controller are built for Windows"
-        set -- "$@" -DBRENMORA_SOLO_NUCLEO=ON
-        ;;
-    esac
     configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
-        -DCMAKE_TOOLCHAIN_FILE="$REPO/cmake/x86_64-w64-mingw32.cmake" "$@"
+        -DCMAKE_TOOLCHAIN_FILE="$REPO/cmake/x86_64-w64-mingw32.cmake" -DBRENMORA_SOLO_NUCLEO=OFF "$@"
     ctest_emulated "$dir"
 }
 

@@ -54,10 +54,12 @@ QPalette AltoContraste()
     return paleta;
 }
 
+#ifndef _WIN32
 QPalette DelEstilo()
 {
     return QApplication::style()->standardPalette();
 }
+#endif
 
 struct Escritorio
 {

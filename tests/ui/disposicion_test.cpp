@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -161,19 +163,29 @@ struct CasoDeFuente
     const char* familia; // as the compiled form names it
 };
 
+// The forms' faces: Windows has them; elsewhere the form names Comic Neue,
+// and bold or italic MS Sans Serif text is drawn with DejaVu Sans.
+#ifdef Q_OS_WIN
+const char kComic[] = "Comic Sans MS";
+const char kSinSerifaResaltada[] = "Tahoma";
+#else
+const char kComic[] = "Comic Neue";
+const char kSinSerifaResaltada[] = "DejaVu Sans";
+#endif
+
 TEST_F(Disposicion, FuentesEnPixelesA96Ppp)
 {
     // MS Sans Serif is drawn with its bitmap face at scale 1 only (fuentes.h).
     const QString sinSerifa = FormBrenmora->devicePixelRatioF() == 1 ? "MS Sans Serif" : "Tahoma";
     const CasoDeFuente casos[] = {
-        {"Label1", 16, true, false, "Comic Neue"},  {"Label4", 16, true, false, "Comic Neue"},
-        {"Label5", 16, true, false, "Comic Neue"},  {"LabelFuerzaN", 16, true, false, "Comic Neue"},
-        {"Label14", 16, true, false, "Comic Neue"}, {"Label7", 11, true, false, "Comic Neue"},
-        {"LabelFuerzaKgf", 11, true, false, "Comic Neue"}, {"EditI1", 16, true, false, "Comic Neue"},
-        {"EditL", 16, true, false, "Comic Neue"},   {"LabelBar", 11, false, false, "MS Sans Serif"},
+        {"Label1", 16, true, false, kComic},  {"Label4", 16, true, false, kComic},
+        {"Label5", 16, true, false, kComic},  {"LabelFuerzaN", 16, true, false, kComic},
+        {"Label14", 16, true, false, kComic}, {"Label7", 11, true, false, kComic},
+        {"LabelFuerzaKgf", 11, true, false, kComic}, {"EditI1", 16, true, false, kComic},
+        {"EditL", 16, true, false, kComic},   {"LabelBar", 11, false, false, "MS Sans Serif"},
         {"Label6", 11, false, false, "MS Sans Serif"}, {"BSalir", 11, false, false, "MS Sans Serif"},
         {"RadioButtonKA", 11, false, false, "MS Sans Serif"},
-        {"LabelAcercaDe", 11, false, true, "DejaVu Sans"}, // italic: drawn with the scalable substitute
+        {"LabelAcercaDe", 11, false, true, kSinSerifaResaltada},
     };
     for (const CasoDeFuente& caso : casos) {
         const QFont fuente = Buscar<QWidget>(caso.control)->font();
@@ -186,6 +198,18 @@ TEST_F(Disposicion, FuentesEnPixelesA96Ppp)
         }
     }
 }
+
+#ifdef Q_OS_WIN
+// A system without Comic Sans MS (Wine has none) draws its texts with Comic
+// Neue, from the program's folder of faces.
+TEST_F(Disposicion, SinComicSansMsConComicNeue)
+{
+    if (QFontDatabase::hasFamily(QStringLiteral("Comic Sans MS")))
+        GTEST_SKIP() << "the system has Comic Sans MS";
+    for (const char* control : {"Label1", "EditI1", "LabelFuerzaKgf"})
+        EXPECT_EQ(QFontInfo(Buscar<QWidget>(control)->font()).family(), "Comic Neue") << control;
+}
+#endif
 
 struct CasoDeColor
 {

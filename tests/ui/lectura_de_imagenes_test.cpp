@@ -2,6 +2,10 @@
 // with their transparent parts, the program's icon as the Windows
 // executable carries it, and what is not a picture, or is damaged or too
 // large, reads as nothing.
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -98,11 +102,20 @@ TEST_F(LecturaDeImagenes, LosIconosTienenMascaraYLasFotosNo)
     }
 }
 
-// The image of each size in the Windows executable's icon file, the
-// deepest one of a size (Qt's icon reader notes the depth each image had
-// in the file).
+// The image of each size in the Windows executable's icon file: on Windows
+// as the system picks and draws it for that size, elsewhere the deepest one
+// of the size (Qt's icon reader notes the depth each image had in the file).
 QImage DelEjecutable(QSize tamano)
 {
+#ifdef Q_OS_WIN
+    auto* icono = static_cast<HICON>(LoadImageW(nullptr, L"" ICONO_DEL_EJECUTABLE, IMAGE_ICON, tamano.width(),
+                                                tamano.height(), LR_LOADFROMFILE));
+    if (!icono)
+        return {};
+    const QImage imagen = QImage::fromHICON(icono);
+    DestroyIcon(icono);
+    return imagen;
+#else
     QImageReader lector(QStringLiteral(ICONO_DEL_EJECUTABLE), "ico");
     QImage mejor;
     int bitsDeLaMejor = -1;
@@ -115,6 +128,20 @@ QImage DelEjecutable(QSize tamano)
         }
     } while (lector.jumpToNextImage());
     return mejor;
+#endif
+}
+
+// Wine (8 and 10) answers a request for the 256-pixel image with the
+// 128-pixel one enlarged, where Windows takes the file's own; that the
+// executable carries the file's 256-pixel image byte for byte is checked
+// on its resources (tests/app).
+bool BajoWine()
+{
+#ifdef Q_OS_WIN
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
 }
 
 // A window shows the program's icon as the Windows executable does, the
@@ -126,6 +153,8 @@ TEST_F(LecturaDeImagenes, ElIconoDelProgramaEsElDelEjecutable)
                                   QSize(64, 64), QSize(128, 128), QSize(256, 256)};
     ASSERT_EQ(icono.availableSizes(), tamanos);
     for (const QSize tamano : tamanos) {
+        if (tamano.width() == 256 && BajoWine())
+            continue;
         EXPECT_EQ(Comparable(icono.pixmap(tamano, 1.0).toImage()), Comparable(DelEjecutable(tamano)))
             << tamano.width();
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
@@ -15,9 +17,18 @@ namespace {
 const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 const QString kTahoma = QStringLiteral("Tahoma");
 const QString kSustitutoSinSerifa = QStringLiteral("DejaVu Sans");
+const QString kComicSansMs = QStringLiteral("Comic Sans MS");
+const QString kComicNeue = QStringLiteral("Comic Neue");
 constexpr char kMsSansSerifDeWine[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 constexpr char kTahomaDeWine[] = "/usr/share/wine/fonts/tahoma.ttf";
 constexpr double kPixelesPorPunto = 96.0 / 72.0;
+// Windows has the faces the forms name: MS Sans Serif, Tahoma and, mostly,
+// Comic Sans MS.
+#ifdef Q_OS_WIN
+constexpr bool kCarasDelSistema = true;
+#else
+constexpr bool kCarasDelSistema = false;
+#endif
 
 bool Registrar(const char* archivo)
 {
@@ -51,16 +62,17 @@ bool EnUnaCaraDeMsSansSerif(const QFont& fuente)
 }
 
 // Regular text the form sets in MS Sans Serif is in one of its two faces by
-// now, and bold or italic text in the third.
+// now, and bold or italic text in the third: on Windows Tahoma, whose bold
+// is the system's own.
 void ElegirCara(QWidget* control, qreal escala)
 {
     QFont fuente = control->font();
     if (!EnUnaCaraDeMsSansSerif(fuente))
         return;
-    QString cara = kSustitutoSinSerifa;
+    QString cara = kCarasDelSistema ? kTahoma : kSustitutoSinSerifa;
     if (!fuente.bold() && !fuente.italic())
         cara = escala == 1 ? kMsSansSerif : kTahoma;
-    if (cara == kTahoma)
+    if (cara == kTahoma && !kCarasDelSistema)
         PrepararTahoma();
     if (fuente.family() == cara)
         return;
@@ -78,10 +90,11 @@ void ElegirCaras(QWidget* ventana, bool ajustarEtiquetas)
     }
     // Only the faces that follow the scale change the widths the form
     // stores; measuring the others would load their faces before the window
-    // is shown, for nothing.
-    if (ajustarEtiquetas || escala != 1) {
+    // is shown, for nothing. The system's faces on Windows are not those the
+    // widths were measured with: there every label is fitted, from the start.
+    if (ajustarEtiquetas || escala != 1 || kCarasDelSistema) {
         for (QLabel* etiqueta : ventana->findChildren<QLabel*>()) {
-            if (EnUnaCaraDeMsSansSerif(etiqueta->font()))
+            if (EnUnaCaraDeMsSansSerif(etiqueta->font()) || kCarasDelSistema)
                 AjustarConHolgura(etiqueta);
         }
     }
@@ -92,8 +105,22 @@ void ElegirCaras(QWidget* ventana, bool ajustarEtiquetas)
 void PrepararFuentes()
 {
     [[maybe_unused]] static const bool preparadas = [] {
-        if (!Registrar(kMsSansSerifDeWine))
+        if (kCarasDelSistema) {
+            // Comic Sans MS may be missing (Wine has none): then Comic Neue,
+            // from the program's own folder of faces or installed.
+            if (!QFontDatabase::hasFamily(kComicSansMs)) {
+                const QDir carpeta(QCoreApplication::applicationDirPath() + QStringLiteral("/fuentes"));
+                for (const QString& archivo : carpeta.entryList({QStringLiteral("*.otf")}, QDir::Files))
+                    QFontDatabase::addApplicationFont(carpeta.filePath(archivo));
+                QFont::insertSubstitution(kComicSansMs, kComicNeue);
+            }
+            for (const QString& cara : {kMsSansSerif, kTahoma}) {
+                if (!QFontDatabase::hasFamily(cara))
+                    QFont::insertSubstitution(cara, kSustitutoSinSerifa);
+            }
+        } else if (!Registrar(kMsSansSerifDeWine)) {
             QFont::insertSubstitution(kMsSansSerif, kSustitutoSinSerifa);
+        }
         return true;
     }();
 }

@@ -12,6 +12,13 @@
 // copy has no bold or italic, nor has Wine's Tahoma a bold that looks bold,
 // so bold or italic MS Sans Serif text is drawn with DejaVu Sans, and so is
 // all of it where Wine's faces are missing.
+//
+// Windows has the faces themselves: the forms name Comic Sans MS there, and
+// bold or italic MS Sans Serif text is drawn with Tahoma, whose bold is the
+// system's. Where Comic Sans MS is missing (Wine has none), Comic Neue draws
+// it, from the folder fuentes/ beside the program or installed. As their
+// widths are not those the forms store, every label is fitted to its text
+// there, from the start.
 #pragma once
 
 class QWidget;

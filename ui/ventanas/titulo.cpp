@@ -1,5 +1,11 @@
 #include "titulo.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <string>
+#endif
+
 #include <QCoreApplication>
 
 namespace {
@@ -19,6 +25,24 @@ qsizetype UnidadesDe(const QString& texto, qsizetype n)
     return unidades;
 }
 
+// Lowered by the region's rules: the Turkish I goes to a dotless ı. On
+// Windows by the system's own casing, as the Qt built for Windows here has
+// no ICU and lowers by Unicode's default rules alone, whatever the locale.
+QString EnMinusculas(const QString& texto, const QLocale& region)
+{
+#ifdef Q_OS_WIN
+    const std::wstring local = region.bcp47Name().toStdWString();
+    const auto* origen = reinterpret_cast<const wchar_t*>(texto.utf16());
+    const int largo = static_cast<int>(texto.size());
+    constexpr DWORD kReglas = LCMAP_LOWERCASE | LCMAP_LINGUISTIC_CASING;
+    std::wstring minusculas(largo, L'\0');
+    if (largo > 0 && LCMapStringEx(local.c_str(), kReglas, origen, largo, minusculas.data(), largo, nullptr,
+                                   nullptr, 0) == largo)
+        return QString::fromStdWString(minusculas);
+#endif
+    return region.toLower(texto);
+}
+
 const QString& Titulo()
 {
     static const QString titulo = TituloDelEjecutable(QCoreApplication::applicationFilePath(), QLocale::system());
@@ -34,7 +58,7 @@ QString TituloDelEjecutable(const QString& rutaEjecutable, const QLocale& region
     if (punto >= 0)
         nombre.truncate(punto);
     const qsizetype primero = UnidadesDe(nombre, 1);
-    QString titulo = nombre.left(primero) + region.toLower(nombre.mid(primero));
+    QString titulo = nombre.left(primero) + EnMinusculas(nombre.mid(primero), region);
     titulo.truncate(UnidadesDe(titulo, kLargoMaximo));
     return titulo;
 }
