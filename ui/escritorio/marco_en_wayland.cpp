@@ -5,9 +5,12 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -19,9 +22,18 @@ constexpr int kPixelesDelTitulo = 14;
 constexpr int kMarcoMenosTitulo = 2 * (18 * 3 + 5 * 2 + 8 + 5) + 2;
 constexpr int kBordesDelMarco = 3 + 3;
 
-bool Grande(Qt::WindowStates estado)
+constexpr Qt::WindowStates kGrande = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Qt's Wayland platform up to 6.6 holds a window to its minimum and maximum
+// size whatever size the compositor configures, a maximised size too; from
+// 6.7 on it takes the size given ("Do not constrain clients to size hints",
+// qtwayland 6.7.0), and the window then follows it. Asked of the Qt the
+// program runs on: the package built on Debian 12 (Qt 6.4) runs on Debian 13
+// (Qt 6.8).
+bool QtSujetaAlTamanoFijo()
 {
-    return estado & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    static const bool sujeta = QLibraryInfo::version() < QVersionNumber(6, 7);
+    return sujeta;
 }
 
 class MarcoEnWayland : public QObject
@@ -33,32 +45,25 @@ public:
     }
 
 protected:
-    // Watched on the widget and on its QWindow, which get some of the same
-    // events: each is taken from the one it is about.
+    // The widget's own events, and those of its QWindow, where Qt's
+    // platform reports what the compositor configured.
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (objeto == ventana_->windowHandle()) {
-            if (evento->type() == QEvent::Expose)
-                AjustarAlTitulo();
-            return false;
-        }
-        if (objeto != ventana_)
+        QWindow* ventana = ventana_->windowHandle();
+        if (objeto == ventana_)
+            return EventoDeLaVentana(evento->type());
+        if (objeto != ventana)
             return false;
         switch (evento->type()) {
-        case QEvent::Show:
-            Seguir();
+        case QEvent::Expose:
+            AjustarAlTitulo();
             break;
         case QEvent::WindowStateChange:
-            volver_ = Grande(ventana_->windowState());
+            EstadoConfigurado(ventana->windowStates());
             break;
-        case QEvent::Paint:
-            // Drawn maximised: once that picture has gone out, back to
-            // normal. Asked before it, the compositor would compare the
-            // request with the state it last saw and ignore it.
-            if (volver_) {
-                volver_ = false;
-                QTimer::singleShot(0, ventana_, [ventana = ventana_] { ventana->showNormal(); });
-            }
+        case QEvent::Resize:
+            if (!QtSujetaAlTamanoFijo())
+                Sujetar();
             break;
         default:
             break;
@@ -67,20 +72,108 @@ protected:
     }
 
 private:
-    // A request to maximise, from the title bar or from the program, changes
-    // the QWindow's state at once, before the compositor answers. The title
-    // bar comes with the window's first configuration, which exposes the
-    // QWindow.
-    void Seguir()
+    bool EventoDeLaVentana(QEvent::Type tipo)
     {
-        QWindow* ventana = ventana_->windowHandle();
-        if (seguida_ || !ventana)
+        switch (tipo) {
+        case QEvent::Show:
+            if (QWindow* ventana = ventana_->windowHandle(); ventana && ventana != seguida_) {
+                seguida_ = ventana;
+                ventana->installEventFilter(this);
+            }
+            break;
+        case QEvent::Hide:
+            // Shown again, it is mapped anew, in the normal state.
+            configurado_ = Qt::WindowNoState;
+            volver_ = false;
+            break;
+        case QEvent::Paint:
+            // Drawn large: once that picture has gone out, back to normal.
+            // Asked before it, the compositor would compare the request with
+            // the state it last saw drawn and ignore it.
+            if (volver_) {
+                volver_ = false;
+                QTimer::singleShot(0, this, [this] { PedirElEstadoNormal(); });
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    // The compositor maximised the window or made it fill the screen:
+    // Weston's Super+Shift+M and Super+Shift+F, or Qt's own title bar,
+    // whose maximise button is there whatever the window's flags. A
+    // maximised window must be drawn at exactly the configured size, or the
+    // compositor ends the connection, and with it the program; a full screen
+    // is an area the window may draw less of. The window draws the state
+    // once (at its fixed size, where that is allowed) and asks to be normal
+    // again.
+    void EstadoConfigurado(Qt::WindowStates estado)
+    {
+        const Qt::WindowStates antes = configurado_;
+        configurado_ = estado;
+        if (!(estado & kGrande)) {
+            if ((antes & kGrande) && !QtSujetaAlTamanoFijo())
+                RedibujarTodo();
             return;
-        seguida_ = true;
-        ventana->installEventFilter(this);
-        connect(ventana, &QWindow::windowStateChanged, this, [this, ventana](Qt::WindowState estado) {
-            ventana->setMaximumSize(Grande(estado) ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : ventana_->maximumSize());
-        });
+        }
+        if (antes & kGrande)
+            return;
+        if ((estado & Qt::WindowMaximized) && QtSujetaAlTamanoFijo()) {
+            // Held at its fixed size, the window may not draw the state, and
+            // a request for the normal one is ignored until it has: it is
+            // mapped anew instead, before it draws anything.
+            ventana_->setUpdatesEnabled(false);
+            QTimer::singleShot(0, this, [this] { RehacerEnEstadoNormal(); });
+        } else {
+            volver_ = true;
+        }
+    }
+
+    // Qt 6.7 and later: the window followed the large size and came back,
+    // and Qt drew again only what changed, into the new buffer it makes when
+    // its title bar goes and comes back with a full screen; the labels that
+    // fill their own ground (the title strip's) were left black.
+    void RedibujarTodo()
+    {
+        ventana_->update();
+        for (QWidget* control : ventana_->findChildren<QWidget*>())
+            control->update();
+    }
+
+    void PedirElEstadoNormal()
+    {
+        if (ventana_->isVisible())
+            ventana_->setWindowState(ventana_->windowState() & ~kGrande);
+    }
+
+    // Through the QWindow, not the widget: hiding a dialog would end its
+    // modal loop as if it had been closed.
+    void RehacerEnEstadoNormal()
+    {
+        PedirElEstadoNormal();
+        QWindow* ventana = ventana_->windowHandle();
+        if (ventana && ventana->isVisible()) {
+            ventana->destroy();
+            ventana->setVisible(true);
+        }
+        ventana_->setUpdatesEnabled(true);
+    }
+
+    // Qt 6.7 and later: back at the fixed size when the compositor
+    // configured another, except a maximised one. A size given while the
+    // frame is dragged is the most the window may take (Weston gives more
+    // than the declared fixed size), and a full screen an area it may fill.
+    void Sujetar()
+    {
+        if (configurado_ & Qt::WindowMaximized)
+            return;
+        QWindow* ventana = ventana_->windowHandle();
+        const QSize tamano = ventana->size();
+        const QSize fijo = tamano.expandedTo(ventana->minimumSize()).boundedTo(ventana->maximumSize());
+        if (fijo != tamano)
+            ventana->resize(fijo);
     }
 
     // Only Qt's own title bar has frame margins on Wayland; a compositor's
@@ -88,7 +181,7 @@ private:
     void AjustarAlTitulo()
     {
         const QWindow* ventana = ventana_->windowHandle();
-        if (!ventana || ventana->frameMargins().top() == 0)
+        if (ventana->frameMargins().top() == 0)
             return;
         QFont fuente = QGuiApplication::font();
         fuente.setPixelSize(kPixelesDelTitulo);
@@ -99,7 +192,11 @@ private:
     }
 
     QWidget* ventana_;
-    bool seguida_ = false;
+    // The QWindow followed.
+    QWindow* seguida_ = nullptr;
+    // The state the compositor last configured.
+    Qt::WindowStates configurado_ = Qt::WindowNoState;
+    // Drawn in a large state: the normal one is to be asked for.
     bool volver_ = false;
 };
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The program as a Wayland client of Weston, which draws no title bars, so
-# that Qt draws the windows' own. Its maximise button, a resize by the
+# that Qt draws the windows' own. Its maximise button, Weston's own
+# maximise and full screen (Super+Shift+M, Super+Shift+F), a resize by the
 # frame's corner, a double click on the title, a move by the title and the
 # minimise button leave the program running and the main window at its
-# size; the whole calculation typed in one go gives the window it gives
-# typed key by key; the information window's title bar has room for its
-# title; the close button ends the program with exit code 0. METODO:
+# size, drawn whole; the whole calculation typed in one go gives the window
+# it gives typed key by key; the information window's title bar has room
+# for its title, and the window outlives Weston's maximise; the close
+# button ends the program with exit code 0. METODO:
 # con_metodo with Weston's input method (its on-screen keyboard) running,
 # sin_metodo with none. Every click goes where the program sees Weston's
 # pointer. Pictures of the screen go to ARTEFACTOS.
@@ -47,6 +49,31 @@ en() { localizar && [ "$X0,$Y0" = "$1,$2" ]; }
 # Beyond its right edge lies the desktop, not more of the window.
 a_su_tamano() { localizar && [ "$(color_en $((X0 + ANCHO + MARCO + 6)) $((Y0 + 100)))" != "$VENTANA" ]; }
 en_el_registro() { [ "$(grep -c -- "$1" "$TEMPORAL/programa.log")" -ge "${2:-1}" ]; }
+veces_en_el_registro() { grep -c -- "$1" "$TEMPORAL/programa.log" || true; }
+# Weston's maximised and full-screen configures: the width of its output.
+readonly CONFIGURE_GRANDE="xdg_toplevel[@#][0-9]*\.configure($ANCHO_DE_WESTON, "
+# marco_de ANCHO ALTO: the program has acked the last configure of the last
+# window it mapped, and the window geometry it set since is ANCHO x ALTO, a
+# frame at its fixed size. Requests and events name the xdg_surface by id.
+marco_de() {
+    awk -v ancho="$1" -v alto="$2" '
+        match($0, /get_xdg_surface\(new id xdg_surface[@#][0-9]+/) {
+            id = substr($0, RSTART, RLENGTH); sub(/.*[@#]/, "", id); configurado = ""; aceptado = ""; marco = ""
+        }
+        id != "" && match($0, "xdg_surface[@#]" id "\\.(ack_)?configure\\([0-9]+") {
+            serie = substr($0, RSTART, RLENGTH); sub(/.*\(/, "", serie)
+            if ($0 ~ /ack_configure/) aceptado = serie; else configurado = serie
+        }
+        id != "" && match($0, "xdg_surface[@#]" id "\\.set_window_geometry\\([0-9, ]+\\)") {
+            marco = substr($0, RSTART, RLENGTH); sub(/.*\(/, "", marco); sub(/\)/, "", marco)
+        }
+        END { exit !(configurado != "" && configurado == aceptado && marco == "0, 0, " ancho ", " alto) }
+    ' "$TEMPORAL/programa.log"
+}
+readonly MARCO_PRINCIPAL=($((ANCHO + 2 * MARCO)) $((ALTO + MARCO + BARRA)))
+# The main window at its size on the screen and in what the program told
+# Weston, once it has answered Weston's last configure.
+a_su_tamano_fijo() { marco_de "${MARCO_PRINCIPAL[@]}" && a_su_tamano; }
 vivo() { programa_vivo || fallar "the program ended $1: $(tail -n 5 "$TEMPORAL/programa.log")"; }
 # Every wait fails at once if the program has ended.
 mientras_viva() { vivo "while waiting"; "$@"; }
@@ -94,15 +121,29 @@ esperar "$LIMITE" "a maximise request" mientras_viva en_el_registro 'set_maximiz
 esperar "$LIMITE" "the request for the normal state again" mientras_viva en_el_registro 'unset_maximized()'
 esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano
 
+nota "Weston's own maximise and full screen"
+# Drawn whole: the top right corner of Label14, "Brenmora" on the title
+# strip, is the strip's ground. Qt 6.8 left the labels there black after
+# a full screen.
+franja_entera() { [ "$(color_en_punto ESQUINA_DE_LABEL14)" = "$FRANJA" ]; }
+for tecla in m f; do
+    grandes=$(veces_en_el_registro "$CONFIGURE_GRANDE")
+    xdotool key "super+shift+$tecla"
+    esperar "$LIMITE" "Weston's configure for Super+Shift+${tecla^^}" mientras_viva en_el_registro "$CONFIGURE_GRANDE" $((grandes + 1))
+    esperar "$LIMITE" "the window back at its size after Super+Shift+${tecla^^}" mientras_viva a_su_tamano_fijo
+    esperar "$LIMITE" "the title strip drawn whole after Super+Shift+${tecla^^}" mientras_viva franja_entera
+done
+guardar wayland_tras_maximizar
+
 nota "a resize by the frame's lower right corner"
 readonly TAMANO_PROPUESTO='xdg_toplevel[@#][0-9]*\.configure([1-9]'   # a configure that gives a size
-propuestos=$(grep -c -- "$TAMANO_PROPUESTO" "$TEMPORAL/programa.log" || true)
+propuestos=$(veces_en_el_registro "$TAMANO_PROPUESTO")
 apuntar $((X0 + ANCHO + 1)) $((Y0 + ALTO + 1))
 xdotool mousedown 1
 for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 10 10; done
 xdotool mouseup 1
 esperar "$LIMITE" "a size from the compositor" mientras_viva en_el_registro "$TAMANO_PROPUESTO" $((propuestos + 1))
-esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano
+esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano_fijo
 
 nota "double click on the title, then a move by it"
 antes_x=$X0 antes_y=$Y0
@@ -150,6 +191,12 @@ marco=$(ancho_del_marco)
 icono_principal="$((X0 + ICONO_X - 4)),$((Y0 + ICONO_Y - 4)),30,30"
 icono_de_informacion() { read -r INFO_X INFO_Y _ < <(buscar "$AMARILLO" "$icono_principal"); }
 esperar "$LIMITE" "the information window's icon" mientras_viva icono_de_informacion
+# Maximised by Weston, the dialog stays open, at its size.
+grandes=$(veces_en_el_registro "$CONFIGURE_GRANDE")
+xdotool key super+shift+m
+esperar "$LIMITE" "Weston's configure for the information window" mientras_viva en_el_registro "$CONFIGURE_GRANDE" $((grandes + 1))
+esperar "$LIMITE" "the information window back at its size" mientras_viva marco_de "$marco" 94
+esperar "$LIMITE" "the information window's icon again" mientras_viva icono_de_informacion
 cerrar_x=$(centro_del_boton $((INFO_X - ICONO_X)) $((marco - 2 * MARCO)) 1)
 cerrar_y=$((INFO_Y - ICONO_Y + ALTURA_DE_LOS_BOTONES))
 # The middle of the close button is where the two strokes of its cross meet.
