@@ -83,8 +83,11 @@ std::string TextoDeResultado(double valor);
 
 } // BRENMORA_CALCULADO_EN_EXTENDIDO
 
-// Reads SeparadorDecimal and SeparadorMiles from the numeric locale of the
-// environment (LC_ALL, LC_NUMERIC or LANG), converted to Latin-1. A symbol
-// that is missing, empty, longer than one character or not representable in
-// Latin-1 leaves "." for the decimal symbol and "," for the grouping symbol.
+// Reads SeparadorDecimal and SeparadorMiles from the user's region, as one
+// Latin-1 character each: on POSIX systems the numeric locale of the
+// environment (LC_ALL, LC_NUMERIC or LANG), on Windows the decimal and
+// grouping symbols of the thread's locale (GetThreadLocale), the user's own
+// settings included. A symbol that is missing, empty, longer than one
+// character or not a Latin-1 character leaves "." for the decimal symbol and
+// "," for the grouping symbol.
 void LeerSeparadores();

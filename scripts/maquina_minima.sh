@@ -1,30 +1,42 @@
 #!/usr/bin/env bash
-# The README's test command on a fresh minimal Debian 12, as a new user
-# would meet it: a machine made with debootstrap (minbase) from this
-# machine's own Debian mirror, a clean clone of one commit with ../shared
-# beside it, and `CI=true bash .ci/run` run inside as root. The test
-# artefacts (ctest logs, Testing/, screenshots) and the whole output are
-# copied out before the machine is removed. Exits with the run's status.
-#   scripts/maquina_minima.sh [COMMIT [ARTEFACTOS]]
-# COMMIT: HEAD unless given. ARTEFACTOS: /var/tmp/brenmora-maquina-minima-
-# DATE unless given. Runs as root; needs about 6 GB under MAQUINAS (default
-# /var/tmp) and takes about 40 minutes on two cores. Not part of the tests.
+# The README's test command on a fresh minimal Debian, as a new user would
+# meet it: a machine made with debootstrap (minbase) from this machine's own
+# Debian mirror, a clean clone of one commit with ../shared beside it, and
+# `CI=true bash .ci/run` run inside as root. The test artefacts (ctest logs,
+# Testing/, screenshots) and the whole output are copied out before the
+# machine is removed. Exits with the run's status.
+#   scripts/maquina_minima.sh [--release RELEASE] [COMMIT [ARTEFACTOS]]
+# RELEASE: the Debian release by its code name, bookworm (Debian 12, the
+# default) or trixie (Debian 13); testing's (forky) can be tried the same
+# way. The machine's apt has the release's main suite, its -updates and its
+# -security. COMMIT: HEAD unless given. ARTEFACTOS: /var/tmp/brenmora-
+# maquina-minima-DATE unless given. Runs as root; needs about 6 GB under
+# MAQUINAS (default /var/tmp) and takes about 40 minutes on two cores. Not
+# part of the tests.
 set -euo pipefail
-
-REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-readonly COMPARTIDO=$REPO/../shared
-COMMIT=$(git -C "$REPO" rev-parse --verify "${1:-HEAD}^{commit}")
-readonly ARTEFACTOS=${2:-/var/tmp/brenmora-maquina-minima-$(date -u +%Y%m%dT%H%M%S)}
-readonly DENTRO=/root/brenmora-prueba   # the clone and shared/ inside the machine
 
 say() { printf '\n== %s\n' "$*"; }
 die() { printf 'error: %s\n' "$*" >&2; exit 1; }
+
+REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+readonly COMPARTIDO=$REPO/../shared
+VERSION_DEBIAN=bookworm
+if [ "${1:-}" = --release ]; then
+    VERSION_DEBIAN=${2:?"--release needs a Debian code name: bookworm or trixie"}
+    shift 2
+fi
+[[ $VERSION_DEBIAN =~ ^[a-z]+$ ]] || die "not a Debian code name: $VERSION_DEBIAN"
+readonly VERSION_DEBIAN
+COMMIT=$(git -C "$REPO" rev-parse --verify "${1:-HEAD}^{commit}")
+readonly ARTEFACTOS=${2:-/var/tmp/brenmora-maquina-minima-$VERSION_DEBIAN-$(date -u +%Y%m%dT%H%M%S)}
+readonly DENTRO=/root/brenmora-prueba   # the clone and shared/ inside the machine
 
 [ "$(id -u)" -eq 0 ] || die "making a machine with debootstrap needs root"
 [ -d "$COMPARTIDO" ] || die "no $COMPARTIDO beside the project"
 
 # The Debian mirror and the security mirror this machine's apt uses, from
-# one-line (sources.list) and deb822 (*.sources) files alike.
+# one-line (sources.list) and deb822 (*.sources) files alike: those of this
+# machine's own release, whichever release the new machine gets.
 fuentes() {
     local archivo
     for archivo in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
@@ -39,9 +51,10 @@ fuentes() {
         ' "$archivo"
     done
 }
-ESPEJO=$(fuentes | awk '$2 == "bookworm" && !visto { print $1; visto = 1 }')
-SEGURIDAD=$(fuentes | awk '$2 == "bookworm-security" && !visto { print $1; visto = 1 }')
-[ -n "$ESPEJO" ] || die "no Debian 12 (bookworm) mirror in /etc/apt/sources.list*"
+PROPIA=$(sed -n 's/^VERSION_CODENAME="\{0,1\}\([a-z]*\).*/\1/p' /etc/os-release)
+ESPEJO=$(fuentes | awk -v s="$PROPIA" '$2 == s && !visto { print $1; visto = 1 }')
+SEGURIDAD=$(fuentes | awk -v s="$PROPIA-security" '$2 == s && !visto { print $1; visto = 1 }')
+[ -n "$ESPEJO" ] || die "no mirror of this machine's release ($PROPIA) in /etc/apt/sources.list*"
 SEGURIDAD=${SEGURIDAD:-http://deb.debian.org/debian-security}
 
 if ! command -v debootstrap >/dev/null; then
@@ -101,21 +114,25 @@ trap quitar_maquina EXIT
 trap 'exit 130' INT TERM HUP
 
 inicio=$SECONDS
-say "A minimal Debian 12 from $ESPEJO in $MAQUINA"
-debootstrap --variant=minbase bookworm "$MAQUINA" "$ESPEJO" >"$MAQUINA.debootstrap.log" 2>&1 ||
+# A debootstrap older than the release lacks its script; it makes every
+# release since Debian 8 with sid's.
+guion=/usr/share/debootstrap/scripts/$VERSION_DEBIAN
+[ -e "$guion" ] || guion=/usr/share/debootstrap/scripts/sid
+say "A minimal Debian $VERSION_DEBIAN from $ESPEJO in $MAQUINA"
+debootstrap --variant=minbase "$VERSION_DEBIAN" "$MAQUINA" "$ESPEJO" "$guion" >"$MAQUINA.debootstrap.log" 2>&1 ||
     die "debootstrap failed: $(tail -n 5 "$MAQUINA.debootstrap.log")"
 rm -f "$MAQUINA.debootstrap.log"
 rm -f "$MAQUINA/etc/apt/sources.list"
 cat >"$MAQUINA/etc/apt/sources.list.d/debian.sources" <<EOF
 Types: deb
 URIs: $ESPEJO
-Suites: bookworm bookworm-updates
+Suites: $VERSION_DEBIAN $VERSION_DEBIAN-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb
 URIs: $SEGURIDAD
-Suites: bookworm-security
+Suites: $VERSION_DEBIAN-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF

@@ -198,8 +198,12 @@ TEST_P(Contrastes, CadaTextoContraSuFondo)
 
 INSTANTIATE_TEST_SUITE_P(Escritorios, Contrastes,
                          ::testing::Values(Escritorio{"Claro", PaletaClara}, Escritorio{"Oscuro", Oscura},
-                                           Escritorio{"AltoContraste", AltoContraste},
-                                           Escritorio{"AdwaitaOscuro", DelEstilo, "Adwaita-Dark"}),
+                                           Escritorio{"AltoContraste", AltoContraste}
+#ifndef _WIN32
+                                           // The dark Adwaita style is a Linux desktop's (adwaita-qt6).
+                                           , Escritorio{"AdwaitaOscuro", DelEstilo, "Adwaita-Dark"}
+#endif
+                                           ),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 } // namespace

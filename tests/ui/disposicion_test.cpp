@@ -249,12 +249,12 @@ TEST(ArranqueBarato, ConstruirLaVentanaNoDecodificaSusImagenes)
     TFormBrenmora ventana;
     const qreal escala = ventana.devicePixelRatioF();
     QPixmap leida;
-    for (const char* archivo : {":/imagenes/formula.jpg", ":/imagenes/banner.jpg", ":/imagenes/enter.ico",
-                                ":/imagenes/informacion.ico"})
+    for (const char* archivo : {":/imagenes/formula.png", ":/imagenes/banner.png", ":/imagenes/enter.png",
+                                ":/imagenes/informacion.png"})
         EXPECT_FALSE(QPixmapCache::find(ClaveDeImagen(QString::fromLatin1(archivo), escala), &leida)) << archivo;
     // The first painting reads them.
     ventana.grab();
-    for (const char* archivo : {":/imagenes/formula.jpg", ":/imagenes/enter.ico"})
+    for (const char* archivo : {":/imagenes/formula.png", ":/imagenes/enter.png"})
         EXPECT_TRUE(QPixmapCache::find(ClaveDeImagen(QString::fromLatin1(archivo), escala), &leida)) << archivo;
 }
 

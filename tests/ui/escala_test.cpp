@@ -258,7 +258,7 @@ TEST_F(Escala, CadaImagenDibujadaParaLaEscala)
         // enlargement of the 1x one.
         EXPECT_EQ(imagen.devicePixelRatio(), 2) << nombre;
         const QImage doble = imagen.toImage();
-        const QImage sencilla = LeerImagen(control->archivo(), QSize(32, 32), 1);
+        const QImage sencilla = LeerImagen(control->archivo(), 1);
         for (const Qt::TransformationMode modo : {Qt::FastTransformation, Qt::SmoothTransformation}) {
             const QImage ampliada = sencilla.scaled(doble.size(), Qt::IgnoreAspectRatio, modo);
             EXPECT_GT(Diferencia(doble, ampliada), 1.0) << nombre << " mode " << modo;

@@ -1,14 +1,19 @@
-// The pictures read without Qt's image plugins are exactly the pictures Qt
-// reads, and what is not a picture, or is damaged, reads as nothing.
+// The pictures are read at the density of the screen's scale, the icons
+// with their transparent parts, the program's icon as the Windows
+// executable carries it, and what is not a picture, or is damaged or too
+// large, reads as nothing.
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
-#include <QTemporaryFile>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "icono_del_programa.h"
 #include "lectura_de_imagenes.h"
 
 // Qt wants this outside any namespace.
@@ -25,19 +30,80 @@ QImage Comparable(const QImage& imagen)
     return imagen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QByteArray Contenido(const QString& recurso)
+class LecturaDeImagenes : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { CargarImagenes(); }
+};
+
+TEST_F(LecturaDeImagenes, CadaEscalaTomaLaDensidadQueLaCubre)
 {
-    QFile archivo(recurso);
-    EXPECT_TRUE(archivo.open(QIODevice::ReadOnly)) << recurso.toStdString();
-    return archivo.readAll();
+    struct Caso {
+        const char* recurso;
+        qreal escala;
+        int ancho;          // of the file read, in pixels
+        qreal proporcion;   // its density
+    };
+    const Caso casos[] = {
+        {":/imagenes/formula.png", 1, 155, 1},
+        {":/imagenes/formula.png", 1.25, 310, 2},
+        {":/imagenes/banner.png", 1, 97, 1},
+        {":/imagenes/banner.png", 2, 194, 2},
+        {":/imagenes/banner.png", 3, 194, 2},            // none dense enough: the densest
+        {":/imagenes/enter.png", 1, 32, 1},
+        {":/imagenes/enter.png", 1.5, 64, 2},
+        {":/imagenes/informacion.png", 0.5, 16, 0.5},
+        {":/imagenes/informacion.png", 0.75, 32, 1},
+        {":/imagenes/informacion.png", 1, 32, 1},
+        {":/imagenes/informacion.png", 1.25, 48, 1.5},
+        {":/imagenes/informacion.png", 1.5 + 1e-9, 48, 1.5},   // a rounding error above 1.5
+        {":/imagenes/informacion.png", 1.75, 64, 2},
+    };
+    for (const Caso& caso : casos) {
+        const QImage imagen = LeerImagen(QString::fromLatin1(caso.recurso), caso.escala);
+        EXPECT_EQ(imagen.width(), caso.ancho) << caso.recurso << " at " << caso.escala;
+        EXPECT_EQ(imagen.devicePixelRatio(), caso.proporcion) << caso.recurso << " at " << caso.escala;
+    }
+    EXPECT_EQ(LeerImagen(QStringLiteral(":/imagenes/formula.png")).size(), QSize(155, 42));
+    EXPECT_EQ(LeerImagen(QStringLiteral(":/imagenes/banner.png")).size(), QSize(97, 22));
 }
 
-// Qt's own reading of the image of the given size in an icon file, the
-// deepest one when there are several (Qt's icon reader notes the depth each
-// image had in the file).
-QImage ComoLaLeeQt(const QString& recurso, QSize tamano)
+// The photographs are opaque; the icons are 16-colour pictures whose mask
+// leaves each pixel either opaque or wholly transparent, the corners
+// transparent, at every density.
+TEST_F(LecturaDeImagenes, LosIconosTienenMascaraYLasFotosNo)
 {
-    QImageReader lector(recurso);
+    for (const char* foto : {":/imagenes/formula.png", ":/imagenes/banner.png"}) {
+        for (const qreal escala : {1, 2})
+            EXPECT_FALSE(LeerImagen(QString::fromLatin1(foto), escala).hasAlphaChannel()) << foto;
+    }
+    for (const char* icono : {":/imagenes/enter.png", ":/imagenes/informacion.png"}) {
+        for (const qreal escala : {0.5, 1.0, 1.5, 2.0}) {
+            const QImage imagen = LeerImagen(QString::fromLatin1(icono), escala);
+            ASSERT_FALSE(imagen.isNull()) << icono << " at " << escala;
+            QSet<QRgb> colores;
+            bool soloOpacosOTransparentes = true;
+            for (int y = 0; y < imagen.height(); ++y) {
+                for (int x = 0; x < imagen.width(); ++x) {
+                    const QRgb pixel = imagen.pixel(x, y);
+                    soloOpacosOTransparentes &= qAlpha(pixel) == 0 || qAlpha(pixel) == 255;
+                    if (qAlpha(pixel) == 255)
+                        colores.insert(pixel);
+                }
+            }
+            EXPECT_TRUE(soloOpacosOTransparentes) << icono << " at " << escala;
+            EXPECT_LE(colores.size(), 16) << icono << " at " << escala;
+            EXPECT_EQ(qAlpha(imagen.pixel(0, 0)), 0) << icono << " at " << escala;
+            EXPECT_EQ(qAlpha(imagen.pixel(imagen.width() - 1, imagen.height() - 1)), 0) << icono << " at " << escala;
+        }
+    }
+}
+
+// The image of each size in the Windows executable's icon file, the
+// deepest one of a size (Qt's icon reader notes the depth each image had
+// in the file).
+QImage DelEjecutable(QSize tamano)
+{
+    QImageReader lector(QStringLiteral(ICONO_DEL_EJECUTABLE), "ico");
     QImage mejor;
     int bitsDeLaMejor = -1;
     do {
@@ -51,92 +117,31 @@ QImage ComoLaLeeQt(const QString& recurso, QSize tamano)
     return mejor;
 }
 
-class LecturaDeImagenes : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { CargarImagenes(); }
-};
-
-TEST_F(LecturaDeImagenes, JpegComoLoLeeQt)
+// A window shows the program's icon as the Windows executable does, the
+// mask of each of its images included.
+TEST_F(LecturaDeImagenes, ElIconoDelProgramaEsElDelEjecutable)
 {
-    struct Caso {
-        const char* recurso;
-        qreal escala;
-        const char* leido; // the file that picture comes from
-        QSize tamano;
-    };
-    const Caso casos[] = {
-        {":/imagenes/formula.jpg", 1, ":/imagenes/formula.jpg", {155, 42}},
-        {":/imagenes/banner.jpg", 1, ":/imagenes/banner.jpg", {97, 22}},
-        {":/imagenes/formula.jpg", 2, ":/imagenes/formula@2x.jpg", {310, 84}},
-        {":/imagenes/banner.jpg", 1.5, ":/imagenes/banner@2x.jpg", {194, 44}},
-    };
-    for (const Caso& caso : casos) {
-        const QImage nuestra = LeerImagen(QString::fromLatin1(caso.recurso), QSize(32, 32), caso.escala);
-        ASSERT_FALSE(nuestra.isNull()) << caso.leido;
-        EXPECT_EQ(nuestra.size(), caso.tamano) << caso.leido;
-        EXPECT_EQ(nuestra.devicePixelRatio(), caso.escala > 1 ? 2 : 1) << caso.leido;
-        QImage deQt(QString::fromLatin1(caso.leido));
-        deQt.setDevicePixelRatio(nuestra.devicePixelRatio());
-        EXPECT_EQ(nuestra, deQt.convertToFormat(QImage::Format_RGB32)) << caso.leido;
+    const QIcon icono = LeerIcono(QString::fromLatin1(kIconoDelPrograma));
+    const QList<QSize> tamanos = {QSize(16, 16), QSize(32, 32), QSize(48, 48),
+                                  QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+    ASSERT_EQ(icono.availableSizes(), tamanos);
+    for (const QSize tamano : tamanos) {
+        EXPECT_EQ(Comparable(icono.pixmap(tamano, 1.0).toImage()), Comparable(DelEjecutable(tamano)))
+            << tamano.width();
     }
-}
-
-TEST_F(LecturaDeImagenes, CadaTamanoDeUnIconoComoLoLeeQt)
-{
-    struct Caso {
-        const char* recurso;
-        QList<QSize> tamanos;
-    };
-    const Caso casos[] = {
-        {":/imagenes/enter.ico", {QSize(32, 32), QSize(64, 64)}},
-        {":/imagenes/informacion.ico", {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}},
-        // 32 x 32: the 16-colour image, not the monochrome one; from 48 up true colour
-        {":/imagenes/brenmora.ico",
-         {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128), QSize(256, 256)}},
-    };
-    for (const Caso& caso : casos) {
-        const QString recurso = QString::fromLatin1(caso.recurso);
-        const QIcon icono = LeerIcono(recurso);
-        ASSERT_EQ(icono.availableSizes(), caso.tamanos) << caso.recurso;
-        for (const QSize tamano : caso.tamanos) {
-            EXPECT_EQ(Comparable(icono.pixmap(tamano, 1.0).toImage()), Comparable(ComoLaLeeQt(recurso, tamano)))
-                << caso.recurso << " at " << tamano.width();
-        }
-    }
-}
-
-TEST_F(LecturaDeImagenes, DeUnIconoLaImagenParaLaEscala)
-{
-    struct Caso {
-        const char* recurso;
-        int lado;      // the logical size asked for
-        qreal escala;
-        int elegida;   // the side of the image read
-    };
-    const Caso casos[] = {
-        {":/imagenes/informacion.ico", 16, 1, 16},  {":/imagenes/informacion.ico", 32, 1, 32},
-        {":/imagenes/informacion.ico", 48, 1, 48},  {":/imagenes/informacion.ico", 32, 1.25, 48},
-        {":/imagenes/informacion.ico", 32, 1.5, 48}, {":/imagenes/informacion.ico", 32, 2, 64},
-        {":/imagenes/informacion.ico", 32, 3, 64},  // none large enough: the largest
-        {":/imagenes/informacion.ico", 24, 1, 32},  // no 24: the smallest larger one
-        {":/imagenes/enter.ico", 32, 2, 64},        {":/imagenes/brenmora.ico", 32, 1, 32},
-    };
-    for (const Caso& caso : casos) {
-        const QString recurso = QString::fromLatin1(caso.recurso);
-        const QImage imagen = LeerImagen(recurso, QSize(caso.lado, caso.lado), caso.escala);
-        const QSize tamano(caso.elegida, caso.elegida);
-        EXPECT_EQ(Comparable(imagen), Comparable(ComoLaLeeQt(recurso, tamano)))
-            << caso.recurso << " " << caso.lado << " at " << caso.escala;
-        EXPECT_DOUBLE_EQ(imagen.devicePixelRatio(), static_cast<double>(caso.elegida) / caso.lado);
-    }
-    const QImage enter = LeerImagen(QStringLiteral(":/imagenes/enter.ico"), QSize(32, 32));
-    EXPECT_EQ(qAlpha(enter.pixel(0, 0)), 0); // the corner lies outside the arrow
 }
 
 TEST_F(LecturaDeImagenes, LoQueNoEsImagenOEstaDanadoNoSeLee)
 {
-    const QByteArray icono = Contenido(QStringLiteral(":/imagenes/informacion.ico"));
-    const QByteArray foto = Contenido(QStringLiteral(":/imagenes/formula.jpg"));
+    QFile enter(QStringLiteral(":/imagenes/enter.png"));
+    ASSERT_TRUE(enter.open(QIODevice::ReadOnly));
+    const QByteArray png = enter.readAll();
+    QByteArray alterada = png;
+    alterada[png.indexOf("IDAT") + 10] = static_cast<char>(alterada[png.indexOf("IDAT") + 10] ^ 0x5A);
+    QImage ancha(5000, 1, QImage::Format_RGB32); // above 4096 pixels a side
+    ancha.fill(Qt::white);
+    QBuffer grande;
+    ASSERT_TRUE(grande.open(QIODevice::WriteOnly) && ancha.save(&grande, "PNG"));
     struct Caso {
         const char* que;
         QByteArray datos;
@@ -144,19 +149,22 @@ TEST_F(LecturaDeImagenes, LoQueNoEsImagenOEstaDanadoNoSeLee)
     const Caso casos[] = {
         {"nothing", QByteArray()},
         {"text", QByteArray("no es una imagen")},
-        {"icon directory cut short", icono.left(10)},
-        {"icon image cut short", icono.left(icono.size() - 100)},
-        {"JPEG header cut short", foto.left(20)},
+        {"header cut short", png.left(20)},
+        {"image data cut short", png.left(png.size() - 30)},
+        {"image data altered", alterada},
+        {"too large", grande.data()},
     };
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("danada.png"));
     for (const Caso& caso : casos) {
-        QTemporaryFile archivo;
-        ASSERT_TRUE(archivo.open());
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
         archivo.write(caso.datos);
         archivo.close();
-        EXPECT_TRUE(LeerImagen(archivo.fileName(), QSize(32, 32)).isNull()) << caso.que;
-        EXPECT_TRUE(LeerIcono(archivo.fileName()).isNull()) << caso.que;
+        EXPECT_TRUE(LeerImagen(ruta).isNull()) << caso.que;
+        EXPECT_TRUE(LeerIcono(ruta).isNull()) << caso.que;
     }
-    EXPECT_TRUE(LeerImagen(QStringLiteral(":/imagenes/no-existe.jpg"), QSize(32, 32)).isNull());
+    EXPECT_TRUE(LeerImagen(QStringLiteral(":/imagenes/no-existe.png")).isNull());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Draws the program's pictures and writes them into the source tree:
-//   ui/escritorio/imagenes/formula.jpg, banner.jpg, their 2x versions
-//     formula@2x.jpg and banner@2x.jpg, informacion.ico, enter.ico, brenmora.ico
+//   ui/escritorio/imagenes/: the windows' pictures and the program's icon,
+//     each a PNG file per pixel density (formula.png, formula@2x.png, ...)
 //   data/icons/hicolor/<N>x<N>/apps/es.sorvani.brenmora.png
+//   data/icons/brenmora.ico: the program's icon for the Windows executable
 // Usage: generar_imagenes <source folder>
 // Text is set in DejaVu Serif Condensed, upright and italic (Debian package
 // fonts-dejavu-extra), and DejaVu Sans Bold (fonts-dejavu-core).
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr int kCalidadJpeg = 95;
 const QColor kNegro(0, 0, 0);
 const QColor kBlanco(255, 255, 255);
 
@@ -412,24 +412,23 @@ void Escribir(const QString& ruta, const QByteArray& bytes)
         Fallar(QStringLiteral("cannot write %1").arg(ruta));
 }
 
-void GuardarJpeg(const QString& ruta, const QImage& imagen)
-{
-    if (!imagen.save(ruta, "JPG", kCalidadJpeg))
-        Fallar(QStringLiteral("cannot write %1").arg(ruta));
-    // A grey JPEG would read back as Grayscale8; ours store three channels.
-    const QImage leida(ruta);
-    if (leida.size() != imagen.size() || leida.format() == QImage::Format_Grayscale8)
-        Fallar(QStringLiteral("%1 does not read back as a %2 x %3 colour picture")
-                   .arg(ruta).arg(imagen.width()).arg(imagen.height()));
-}
-
+// PNG is lossless: the file must read back as the very pixels drawn.
 void GuardarPng(const QString& ruta, const QImage& imagen)
 {
     if (!QDir().mkpath(QFileInfo(ruta).path()) || !imagen.save(ruta, "PNG"))
         Fallar(QStringLiteral("cannot write %1").arg(ruta));
-    const QImage leida(ruta);
-    if (leida.size() != imagen.size() || !leida.hasAlphaChannel())
-        Fallar(QStringLiteral("%1 does not read back with its size and alpha").arg(ruta));
+    const QImage dibujada =
+        imagen.convertToFormat(imagen.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (QImage(ruta, "PNG") != dibujada)
+        Fallar(QStringLiteral("%1 does not read back as drawn").arg(ruta));
+}
+
+// One picture drawn for one density, under the name the program's reader
+// looks for: name.png at 1, name@<d>x.png at d (Qt's naming).
+void GuardarDensidad(const QDir& carpeta, const QString& nombre, double densidad, const QImage& imagen)
+{
+    const QString sufijo = densidad == 1 ? QString() : QStringLiteral("@%1x").arg(densidad);
+    GuardarPng(carpeta.filePath(nombre + sufijo + QStringLiteral(".png")), imagen);
 }
 
 // Reads the file back with Qt's reader: the number of images, and the size
@@ -461,9 +460,9 @@ void GuardarIco(const QString& ruta, const std::vector<EntradaDeIcono>& entradas
     }
 }
 
-// Each picture at 1x, and at 2x under the name Qt gives a picture for
-// screens of twice the density (name@2x.ext); each icon also holds the
-// sizes that a screen at 2x shows it at.
+// Each picture at 1x and at the densities of larger scales; each icon also
+// in the sizes of its design that no window shows (the 16 x 16 and 48 x 48
+// information icon, at 0.5 and 1.5 times its 32 x 32).
 void GenerarTodo(const QDir& fuentes)
 {
     const QString imagenes = fuentes.filePath(QStringLiteral("ui/escritorio/imagenes"));
@@ -472,33 +471,34 @@ void GenerarTodo(const QDir& fuentes)
     const QDir carpeta(imagenes);
 
     for (const int escala : {1, 2}) {
-        const QString sufijo = escala == 1 ? QString() : QStringLiteral("@%1x").arg(escala);
-        GuardarJpeg(carpeta.filePath(QStringLiteral("formula%1.jpg").arg(sufijo)), Formula(escala));
-        GuardarJpeg(carpeta.filePath(QStringLiteral("banner%1.jpg").arg(sufijo)), Banner(escala));
+        GuardarDensidad(carpeta, QStringLiteral("formula"), escala, Formula(escala));
+        GuardarDensidad(carpeta, QStringLiteral("banner"), escala, Banner(escala));
     }
-
-    std::vector<EntradaDeIcono> informacion;
-    for (const int lado : {48, 32, 16, 64})
-        informacion.push_back(EntradaDePaleta(Cuantizar(IconoInformacion(lado), kPaletaInformacion, 4)));
-    GuardarIco(carpeta.filePath(QStringLiteral("informacion.ico")), informacion);
-
-    std::vector<EntradaDeIcono> flecha;
+    for (const int lado : {16, 32, 48, 64})
+        GuardarDensidad(carpeta, QStringLiteral("informacion"), lado / 32.0,
+                        ComoImagen(Cuantizar(IconoInformacion(lado), kPaletaInformacion, 4)));
     for (const int lado : {32, 64})
-        flecha.push_back(EntradaDePaleta(Cuantizar(FlechaEnter(lado), kPaletaFlecha, 4)));
-    GuardarIco(carpeta.filePath(QStringLiteral("enter.ico")), flecha);
+        GuardarDensidad(carpeta, QStringLiteral("enter"), lado / 32.0,
+                        ComoImagen(Cuantizar(FlechaEnter(lado), kPaletaFlecha, 4)));
 
     // The two 32 x 32 images of the design, a 16-colour 16 x 16 one for
     // small title bars, and smooth true-colour ones up to 256 x 256 for
-    // taskbars, switchers and dense screens.
+    // taskbars, switchers and dense screens. The monochrome one goes only
+    // into the Windows executable's icon: a window shows the 16-colour one.
     const QImage ventana = IconoVentana(32, false);
-    std::vector<EntradaDeIcono> icono = {
-        EntradaDePaleta(Cuantizar(ventana, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, 1)),
-        EntradaDePaleta(Cuantizar(ventana, kPaletaVentana, 4)),
-        EntradaDePaleta(Cuantizar(IconoVentana(16, false), kPaletaVentana, 4)),
-    };
-    for (const int lado : {48, 64, 128, 256})
-        icono.push_back(EntradaDeColor(IconoVentana(lado, true)));
-    GuardarIco(carpeta.filePath(QStringLiteral("brenmora.ico")), icono);
+    const ImagenIndexada monocroma = Cuantizar(ventana, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, 1);
+    const ImagenIndexada deDieciseis = Cuantizar(ventana, kPaletaVentana, 4);
+    const ImagenIndexada pequena = Cuantizar(IconoVentana(16, false), kPaletaVentana, 4);
+    std::vector<EntradaDeIcono> icono = {EntradaDePaleta(monocroma), EntradaDePaleta(deDieciseis),
+                                         EntradaDePaleta(pequena)};
+    GuardarDensidad(carpeta, QStringLiteral("brenmora"), 0.5, ComoImagen(pequena));
+    GuardarDensidad(carpeta, QStringLiteral("brenmora"), 1, ComoImagen(deDieciseis));
+    for (const int lado : {48, 64, 128, 256}) {
+        const QImage suave = IconoVentana(lado, true);
+        icono.push_back(EntradaDeColor(suave));
+        GuardarDensidad(carpeta, QStringLiteral("brenmora"), lado / 32.0, suave);
+    }
+    GuardarIco(fuentes.filePath(QStringLiteral("data/icons/brenmora.ico")), icono);
 
     for (const int lado : {32, 48, 64, 128, 256})
         GuardarPng(fuentes.filePath(QStringLiteral("data/icons/hicolor/%1x%1/apps/es.sorvani.brenmora.png")

@@ -117,6 +117,19 @@ ImagenIndexada Cuantizar(const QImage& dibujo, std::vector<QRgb> paleta, int bit
     return imagen;
 }
 
+QImage ComoImagen(const ImagenIndexada& imagen)
+{
+    QImage dibujo(imagen.tamano, QImage::Format_ARGB32);
+    for (int y = 0; y < dibujo.height(); ++y) {
+        auto* fila = reinterpret_cast<QRgb*>(dibujo.scanLine(y));
+        for (int x = 0; x < dibujo.width(); ++x) {
+            const auto i = static_cast<std::size_t>(y * dibujo.width() + x);
+            fila[x] = imagen.transparente[i] ? qRgba(0, 0, 0, 0) : imagen.paleta[imagen.indices[i]];
+        }
+    }
+    return dibujo;
+}
+
 EntradaDeIcono EntradaDePaleta(const ImagenIndexada& imagen)
 {
     EntradaDeIcono entrada{imagen.tamano, imagen.bitsPorPixel, static_cast<int>(imagen.paleta.size()), {}};

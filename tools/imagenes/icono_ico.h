@@ -1,8 +1,7 @@
 // Windows icon files written byte by byte: Qt's own ICO writer stores only
-// 32-bit images, and the program's icons are 16-colour and monochrome
-// pictures with a transparency mask; the window icon adds true-colour
-// images with alpha at the large sizes. All are bitmaps: the program reads
-// them without Qt's image readers (ui/escritorio/lectura_de_imagenes.h).
+// 32-bit images, and the program's icon holds 16-colour and monochrome
+// pictures with a transparency mask, and true-colour images with alpha at
+// the large sizes. The icons' palette pictures are made here too.
 #pragma once
 
 #include <QByteArray>
@@ -28,6 +27,10 @@ struct ImagenIndexada
 // transparent, every other pixel takes the nearest colour of the palette.
 // The palette is padded with black up to 2^bitsPorPixel colours.
 ImagenIndexada Cuantizar(const QImage& dibujo, std::vector<QRgb> paleta, int bitsPorPixel);
+
+// The palette image as a window shows it: each pixel its palette colour,
+// opaque, or wholly transparent where the mask says so.
+QImage ComoImagen(const ImagenIndexada& imagen);
 
 // One image of an icon file as it is stored.
 struct EntradaDeIcono

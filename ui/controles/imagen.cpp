@@ -8,15 +8,13 @@
 
 namespace {
 
-constexpr QSize kTamanoDeIcono(32, 32);
-
 QPixmap Leer(const QString& archivo, qreal escala)
 {
     const QString clave = ClaveDeImagen(archivo, escala);
     QPixmap imagen;
     if (QPixmapCache::find(clave, &imagen))
         return imagen;
-    imagen = QPixmap::fromImage(LeerImagen(archivo, kTamanoDeIcono, escala));
+    imagen = QPixmap::fromImage(LeerImagen(archivo, escala));
     QPixmapCache::insert(clave, imagen);
     return imagen;
 }

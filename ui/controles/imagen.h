@@ -1,9 +1,8 @@
 // A picture on a form. It draws at its natural size at the top-left corner,
 // neither stretched nor centred, and the control keeps its own size; the
-// transparent parts of an icon show what lies beneath. Of an icon file it
-// shows the 32 x 32 image, the standard icon size, as drawn for the
-// screen's scale: on a screen of twice the density the 64 x 64 image, and
-// of a JPEG picture its 2x file (lectura_de_imagenes.h).
+// transparent parts of an icon show what lies beneath. It shows the
+// picture as drawn for the screen's scale: on a screen of twice the density
+// its 2x file (lectura_de_imagenes.h).
 //
 // The file is read when the picture is first needed, normally its first
 // painting, so that building a window decodes nothing; controls showing the

@@ -2,4 +2,4 @@
 // 256 x 256, read with LeerIcono (lectura_de_imagenes.h).
 #pragma once
 
-inline constexpr char kIconoDelPrograma[] = ":/imagenes/brenmora.ico";
+inline constexpr char kIconoDelPrograma[] = ":/imagenes/brenmora.png";

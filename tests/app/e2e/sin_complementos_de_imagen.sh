@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The program reads its pictures itself and draws its group-box frames
-# without Qt's picture of them, so that no image-format plugin of Qt is
-# loaded at start-up. Once both windows have painted (each shows its light
-# face colour), the program has mapped none: any it has is named.
+# The program reads its pictures with Qt's built-in PNG reader, naming the
+# format rather than detecting it, and draws its group-box frames without
+# Qt's picture of them, so that no image-format plugin of Qt is loaded at
+# start-up. Once both windows have painted (each shows its light face
+# colour), the program has mapped none: any it has is named.
 #   sin_complementos_de_imagen.sh PROGRAMA CAPTURA ARTEFACTOS
 source "$(dirname "$0")/escritorio.sh"
 source "$(dirname "$0")/formulario.sh"
