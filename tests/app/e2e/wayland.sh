@@ -14,69 +14,36 @@
 #   wayland.sh PROGRAMA CAPTURA ARTEFACTOS METODO
 source "$(dirname "$0")/escritorio.sh"
 source "$(dirname "$0")/formulario.sh"
+source "$(dirname "$0")/weston.sh"
 readonly PROGRAMA=$1 CAPTURA=$2 ARTEFACTOS=$3 METODO=$4
 mkdir -p "$ARTEFACTOS"
 
-# The main window is found on the screen by its title strip, Shape2, whose
-# fill starts at 9, 9 of the client area; X0, Y0 is then the client area's
-# top-left corner. Qt's title bar is 30 pixels high above it, in a frame 3
-# pixels wide; its buttons, 18 pixels wide and 5 apart, end 8 pixels from
-# the frame's right edge: close, maximise, minimise, from the right. The
-# window icon at its left holds the only pure yellow on the screen.
-readonly FRANJA='#d2e1f5' VENTANA='#efefef' AMARILLO='#ffff00'
+# The main window is found on the screen by its title strip (localizar).
+# Qt's title bar is 30 pixels high above it, in a frame 3 pixels wide; its
+# buttons, 18 pixels wide and 5 apart, end 8 pixels from the frame's right
+# edge: close, maximise, minimise, from the right. The window icon at its
+# left holds the only pure yellow on the screen.
+readonly VENTANA='#efefef' AMARILLO='#ffff00'
 readonly ANCHO=$ANCHO_DEL_FORMULARIO ALTO=$ALTO_DEL_FORMULARIO MARCO=3 BARRA=30
 readonly ALTURA_DE_LOS_BOTONES=-15   # the middle of the title bar, from the client area's top
 # centro_del_boton X ANCHO N: the middle of the Nth button from the right of
 # a window whose client area starts at X and is ANCHO wide.
 centro_del_boton() { echo $(( $1 - MARCO + $2 + 2 * MARCO - 8 - 9 - ($3 - 1) * (18 + 5) )); }
 
-pantalla() { "$CAPTURA" "$@" 2>/dev/null; }
-buscar() { pantalla --buscar "$1" "$RAIZ" "$TEMPORAL/pantalla.png" "${@:2}"; }
-color_en() { pantalla "$RAIZ" "$TEMPORAL/pantalla.png" "$1,$2"; }
 guardar() { pantalla "$RAIZ" "$ARTEFACTOS/$1_$METODO.png" >/dev/null || fallar "no picture of the screen"; }
 # guardar_ventana NOMBRE: a picture of the main window's client area alone.
 guardar_ventana() {
     pantalla --recorte "$X0,$Y0,$ANCHO,$ALTO" "$RAIZ" "$ARTEFACTOS/$1_$METODO.png" || fallar "no picture of the window"
 }
 
-localizar() {
-    local x y largo
-    read -r x y largo < <(buscar "$FRANJA") || return 1
-    X0=$((x - 9)) Y0=$((y - 9))
-}
 oculta() { ! localizar; }
 en() { localizar && [ "$X0,$Y0" = "$1,$2" ]; }
 # Beyond its right edge lies the desktop, not more of the window.
 a_su_tamano() { localizar && [ "$(color_en $((X0 + ANCHO + MARCO + 6)) $((Y0 + 100)))" != "$VENTANA" ]; }
-en_el_registro() { [ "$(grep -c -- "$1" "$TEMPORAL/programa.log")" -ge "${2:-1}" ]; }
-veces_en_el_registro() { grep -c -- "$1" "$TEMPORAL/programa.log" || true; }
-# Weston's maximised and full-screen configures: the width of its output.
-readonly CONFIGURE_GRANDE="xdg_toplevel[@#][0-9]*\.configure($ANCHO_DE_WESTON, "
-# marco_de ANCHO ALTO: the program has acked the last configure of the last
-# window it mapped, and the window geometry it set since is ANCHO x ALTO, a
-# frame at its fixed size. Requests and events name the xdg_surface by id.
-marco_de() {
-    awk -v ancho="$1" -v alto="$2" '
-        match($0, /get_xdg_surface\(new id xdg_surface[@#][0-9]+/) {
-            id = substr($0, RSTART, RLENGTH); sub(/.*[@#]/, "", id); configurado = ""; aceptado = ""; marco = ""
-        }
-        id != "" && match($0, "xdg_surface[@#]" id "\\.(ack_)?configure\\([0-9]+") {
-            serie = substr($0, RSTART, RLENGTH); sub(/.*\(/, "", serie)
-            if ($0 ~ /ack_configure/) aceptado = serie; else configurado = serie
-        }
-        id != "" && match($0, "xdg_surface[@#]" id "\\.set_window_geometry\\([0-9, ]+\\)") {
-            marco = substr($0, RSTART, RLENGTH); sub(/.*\(/, "", marco); sub(/\)/, "", marco)
-        }
-        END { exit !(configurado != "" && configurado == aceptado && marco == "0, 0, " ancho ", " alto) }
-    ' "$TEMPORAL/programa.log"
-}
 readonly MARCO_PRINCIPAL=($((ANCHO + 2 * MARCO)) $((ALTO + MARCO + BARRA)))
 # The main window at its size on the screen and in what the program told
 # Weston, once it has answered Weston's last configure.
 a_su_tamano_fijo() { marco_de "${MARCO_PRINCIPAL[@]}" && a_su_tamano; }
-vivo() { programa_vivo || fallar "the program ended $1: $(tail -n 5 "$TEMPORAL/programa.log")"; }
-# Every wait fails at once if the program has ended.
-mientras_viva() { vivo "while waiting"; "$@"; }
 # The last point of a surface where the program saw Weston's pointer, "X Y"
 # in whole pixels, from the protocol log. libwayland writes an object's id
 # after "@" up to 1.22 and after "#" from 1.23 on (Debian 13).
