@@ -114,7 +114,7 @@ private:
         const Qt::WindowStates antes = configurado_;
         configurado_ = estado;
         if (!(estado & kGrande)) {
-            if ((antes & kGrande) && !QtSujetaAlTamanoFijo())
+            if (antes & kGrande)
                 RedibujarTodo();
             return;
         }
@@ -131,10 +131,11 @@ private:
         }
     }
 
-    // Qt 6.7 and later: the window followed the large size and came back,
-    // and Qt drew again only what changed, into the new buffer it makes when
-    // its title bar goes and comes back with a full screen; the labels that
-    // fill their own ground (the title strip's) were left black.
+    // Back from a large state, Qt draws again only what changed, into the
+    // new buffer it makes when its title bar goes and comes back with a full
+    // screen: the labels that fill their own ground (the title strip's) were
+    // left black, on Qt 6.8 each time and on 6.4 now and then (checked on
+    // 6.4.2 and 6.8.2).
     void RedibujarTodo()
     {
         ventana_->update();
