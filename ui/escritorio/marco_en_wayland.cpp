@@ -1,8 +1,10 @@
 #include "marco_en_wayland.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -14,13 +16,25 @@
 
 namespace {
 
-// Qt's title bar: its title in the application's font at this size, and
-// the frame at least the title's width and this much more for the title to
-// end before the buttons: 18 * 3 + 5 * 2 + 8 + 5 on the right, mirrored by
-// the centring, and a pixel to spare on each side.
+// Qt's own title bars, told apart by their frame; each centres the title
+// and the window must be wide enough for it to end before the buttons.
+// "bradient", Qt's only one before 6.8: 3 pixels around and 30 above; the
+// title in the application's font at 14 pixels over the whole frame, cut
+// 5 pixels before its three buttons (18 pixels each, 5 apart, 8 from the
+// right edge): the frame is the title's width and 2 * (18 * 3 + 5 * 2 +
+// 8 + 5) more.
 constexpr int kPixelesDelTitulo = 14;
-constexpr int kMarcoMenosTitulo = 2 * (18 * 3 + 5 * 2 + 8 + 5) + 2;
-constexpr int kBordesDelMarco = 3 + 3;
+constexpr int kMarcoMenosTitulo = 2 * (18 * 3 + 5 * 2 + 8 + 5);
+// "adwaita", Qt 6.8's under GNOME: a shadow of 10 and a border of 1 around,
+// 49 above; the title in GNOME's title font (bold Cantarell at 10 points
+// unless the platform names one), centred over the surface with its
+// shadow and then moved right by the left margin. GNOME's layout sets its
+// buttons, up to three of 24 pixels 12 apart after the shadow, on either
+// side, the title cut 8 pixels before them. Made for all three on the
+// right, the worst case: the surface is the title's width and
+// 2 * (11 + 10 + 3 * (24 + 12) + 8) more.
+const QMargins kMarcoAdwaita(11, 49, 11, 11);
+constexpr int kSuperficieMenosTituloAdwaita = 2 * (11 + 10 + 3 * (24 + 12) + 8);
 
 constexpr Qt::WindowStates kGrande = Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -178,19 +192,34 @@ private:
     }
 
     // Only Qt's own title bar has frame margins on Wayland; a compositor's
-    // lies outside the window.
+    // lies outside the window. A pixel to spare on each side.
     void AjustarAlTitulo()
     {
-        const QWindow* ventana = ventana_->windowHandle();
-        if (ventana->frameMargins().top() == 0)
+        const QMargins marco = ventana_->windowHandle()->frameMargins();
+        if (marco.top() == 0)
             return;
-        QFont fuente = QGuiApplication::font();
-        fuente.setPixelSize(kPixelesDelTitulo);
-        const int titulo = static_cast<int>(std::ceil(QFontMetricsF(fuente).horizontalAdvance(ventana_->windowTitle())));
-        const int ancho = titulo + kMarcoMenosTitulo - kBordesDelMarco;
+        const QString titulo = ventana_->windowTitle();
+        int ancho = 0;
+        if (marco == kMarcoAdwaita) {
+            QFont cantarell(QStringLiteral("Cantarell"), 10);
+            QFont delTema = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+            cantarell.setBold(true);
+            delTema.setBold(true);
+            const qreal letras = std::max(QFontMetricsF(cantarell).horizontalAdvance(titulo),
+                                          QFontMetricsF(delTema).horizontalAdvance(titulo));
+            ancho = AnchoEntero(letras) + kSuperficieMenosTituloAdwaita - marco.left() - marco.right();
+        } else {
+            QFont fuente = QGuiApplication::font();
+            fuente.setPixelSize(kPixelesDelTitulo);
+            const qreal letras = QFontMetricsF(fuente).horizontalAdvance(titulo);
+            ancho = AnchoEntero(letras) + kMarcoMenosTitulo - marco.left() - marco.right();
+        }
+        ancho += 2;
         if (ventana_->maximumWidth() < ancho)
             ventana_->setFixedWidth(ancho);
     }
+
+    static int AnchoEntero(qreal ancho) { return static_cast<int>(std::ceil(ancho)); }
 
     QWidget* ventana_;
     // The QWindow followed.

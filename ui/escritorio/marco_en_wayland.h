@@ -19,12 +19,13 @@
 // configures, and Weston gives a frame dragged by its corner more than the
 // declared maximum: the window goes back to its fixed size.
 //
-// The title. Qt's title bar centres the title over the whole frame and cuts
-// it at its three buttons (18 pixels each, 5 apart, 8 from the right edge),
-// in the application's font at 14 pixels: on the 182-pixel information
-// window no more than "informac" would show. Under that title bar the
-// window is made as wide as its title needs; its controls keep their
-// places.
+// The title. Qt's title bars centre the title and cut it at their buttons:
+// on the 182-pixel information window no more than "informac" would show
+// under Qt's own ("bradient"). Qt 6.8 draws a GNOME-like one on a GNOME
+// desktop ("adwaita"), with GNOME's buttons and title font: there a window
+// made wide enough for the first still showed only "infor" beside three
+// buttons. The window is made as wide as its title needs under the title
+// bar it has; its controls keep their places.
 #pragma once
 
 class QWidget;
