@@ -12,7 +12,6 @@
 #include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
-#include <QWindowStateChangeEvent>
 
 namespace {
 
