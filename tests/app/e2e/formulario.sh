@@ -11,7 +11,6 @@ readonly EN_LA_FORMULA=(250 170)      # Shape1, the formula, where a click does 
 readonly INICIO_DE_LA_BARRA=(20 84) FIN_DE_LA_BARRA=(372 84)
 readonly EN_LA_CARA=(150 130)         # the window's face, left of Shape1
 readonly EN_EL_CAMPO=(330 240)        # EditI1's ground: 192, 216, 145 x 31
-readonly ESQUINA_DE_LABEL14=(83 16)   # Label14, "Brenmora" on the title strip: 16, 16, 68 x 23; its ground
 
 # punto NOMBRE [ESCALA]: the point NOMBRE as "X,Y", multiplied by ESCALA.
 punto() {

@@ -4,7 +4,8 @@
 # maximise and full screen (Super+Shift+M, Super+Shift+F), a resize by the
 # frame's corner, a double click on the title, a move by the title and the
 # minimise button leave the program running and the main window at its
-# size, drawn whole; the whole calculation typed in one go gives the window
+# size, drawn after each maximise, full screen and resize as at its start;
+# the whole calculation typed in one go gives the window
 # it gives typed key by key; the information window's title bar has room
 # for its title, and the window outlives Weston's maximise; the close
 # button ends the program with exit code 0. METODO:
@@ -78,6 +79,22 @@ RAIZ=$(raiz)
 arrancar "${EN_WAYLAND[@]}" WAYLAND_DEBUG=client "$PROGRAMA"
 esperar "$LIMITE" "the main window on the screen" mientras_viva localizar
 guardar wayland_inicio
+# como_al_inicio: the main window's client area as it was at the start,
+# pixel for pixel. That picture is kept once the same twice in a row, as
+# the focused field's caret blinks.
+como_al_inicio() {
+    pantalla --recorte "$X0,$Y0,$ANCHO,$ALTO" "$RAIZ" "$TEMPORAL/ventana.png" &&
+        cmp -s "$TEMPORAL/ventana.png" "$ARTEFACTOS/wayland_al_inicio_$METODO.png"
+}
+inicio_quieto() { guardar_ventana wayland_al_inicio && sleep 0.3 && como_al_inicio; }
+esperar "$LIMITE" "the main window steady at the start" mientras_viva inicio_quieto
+# dibujada_como_al_inicio TRAS: waits for that picture again, the pointer
+# parked in the screen's corner as at the start (drawn over the window, it
+# would be in the picture).
+dibujada_como_al_inicio() {
+    aparcar_puntero_de_weston
+    esperar "$LIMITE" "the window drawn as at its start after $1" mientras_viva como_al_inicio
+}
 read -r icono_x icono_y _ < <(buscar "$AMARILLO") || fallar "no window icon in the title bar"
 ICONO_X=$((icono_x - X0)) ICONO_Y=$((icono_y - Y0))
 barra_vacia=$(color_en_punto INICIO_DE_LA_BARRA)
@@ -87,18 +104,16 @@ clic_en_boton "$(centro_del_boton "$X0" "$ANCHO" 2)" $((Y0 + ALTURA_DE_LOS_BOTON
 esperar "$LIMITE" "a maximise request" mientras_viva en_el_registro 'set_maximized()'
 esperar "$LIMITE" "the request for the normal state again" mientras_viva en_el_registro 'unset_maximized()'
 esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano
+dibujada_como_al_inicio "the maximise button"
 
 nota "Weston's own maximise and full screen"
-# Drawn whole: the top right corner of Label14, "Brenmora" on the title
-# strip, is the strip's ground. Qt 6.8 left the labels there black after
-# a full screen.
-franja_entera() { [ "$(color_en_punto ESQUINA_DE_LABEL14)" = "$FRANJA" ]; }
 for tecla in m f; do
     grandes=$(veces_en_el_registro "$CONFIGURE_GRANDE")
     xdotool key "super+shift+$tecla"
     esperar "$LIMITE" "Weston's configure for Super+Shift+${tecla^^}" mientras_viva en_el_registro "$CONFIGURE_GRANDE" $((grandes + 1))
     esperar "$LIMITE" "the window back at its size after Super+Shift+${tecla^^}" mientras_viva a_su_tamano_fijo
-    esperar "$LIMITE" "the title strip drawn whole after Super+Shift+${tecla^^}" mientras_viva franja_entera
+    # Qt left the title strip's labels black after a full screen.
+    dibujada_como_al_inicio "Super+Shift+${tecla^^}"
 done
 guardar wayland_tras_maximizar
 
@@ -111,6 +126,7 @@ for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 10 10; done
 xdotool mouseup 1
 esperar "$LIMITE" "a size from the compositor" mientras_viva en_el_registro "$TAMANO_PROPUESTO" $((propuestos + 1))
 esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano_fijo
+dibujada_como_al_inicio "the resize"
 
 nota "double click on the title, then a move by it"
 antes_x=$X0 antes_y=$Y0
