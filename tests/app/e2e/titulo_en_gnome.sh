@@ -34,7 +34,9 @@ ancho_del_marco() {
     grep -o "set_window_geometry($SOMBRA, $SOMBRA, [0-9]*, $ALTO_DEL_MARCO)" "$TEMPORAL/programa.log" |
         tail -n 1 | cut -d' ' -f3 | tr -d ,
 }
-con_marco() { [ -n "$(ancho_del_marco)" ]; }
+# The program widens the window for its title once it is shown: the frame
+# it declares first is the form's 182 pixels and the border's 2.
+ensanchado() { local ancho; ancho=$(ancho_del_marco); [ -n "$ancho" ] && [ "$ancho" -gt 184 ]; }
 # linea_bajo_el_titulo: sets LINEA_X, LINEA_Y to the left end of the line
 # under the information window's title bar: the first run of the border's
 # colour as long as the frame but for its two border pixels, outside
@@ -113,7 +115,7 @@ for caso in sin_botones:appmenu: tres_botones:appmenu:minimize,maximize,close; d
     arrancar "${EN_WAYLAND[@]}" XDG_CURRENT_DESKTOP=GNOME WAYLAND_DEBUG=client "$PROGRAMA"
     esperar "$LIMITE" "the main window on the screen" mientras_viva localizar
     xdotool key F1
-    esperar "$LIMITE" "the information window's frame" mientras_viva con_marco
+    esperar "$LIMITE" "the information window widened for its title" mientras_viva ensanchado
     MARCO_X=$(ancho_del_marco)
     esperar "$LIMITE" "the information window mapped" mientras_viva marco_de "$MARCO_X" "$ALTO_DEL_MARCO" "$SOMBRA" "$SOMBRA"
     esperar "$LIMITE" "the line under the information window's title bar" mientras_viva linea_bajo_el_titulo
