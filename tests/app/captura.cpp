@@ -1,13 +1,15 @@
 // Test helper: saves a picture of one X11 window as PNG and prints the colour
 // of the given points of it (window coordinates), one "#rrggbb" a line; or,
 // with --buscar, the first point of the given colour, row by row, outside
-// the rectangle FUERA if one is given, as "X Y LARGO", LARGO being how many
-// pixels of that colour run to the right from it (exit code 1 if there is
-// no such point); or, with --recorte, a picture of only that rectangle of
+// the rectangles FUERA if any are given, as "X Y LARGO", LARGO being how many
+// pixels of that colour run to the right from it, at least MINIMO if given
+// (exit code 1 if there is no such point); or, with --recorte, a picture of only that rectangle of
 // the window.
 //   captura VENTANA ARCHIVO.png [X,Y ...]
-//   captura --buscar '#rrggbb' VENTANA ARCHIVO.png [X,Y,ANCHO,ALTO]
+//   captura --buscar '#rrggbb[,MINIMO]' VENTANA ARCHIVO.png [X,Y,ANCHO,ALTO ...]
 //   captura --recorte X,Y,ANCHO,ALTO VENTANA ARCHIVO.png
+#include <algorithm>
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -23,8 +25,11 @@ int main(int argc, char* argv[])
     QStringList argumentos = QCoreApplication::arguments();
     QTextStream error(stderr);
     QColor buscado;
+    int minimo = 1;
     if (argumentos.value(1) == QLatin1String("--buscar")) {
-        buscado = QColor::fromString(argumentos.value(2));
+        const QStringList busqueda = argumentos.value(2).split(u',');
+        buscado = QColor::fromString(busqueda.value(0));
+        minimo = busqueda.size() > 1 ? busqueda.at(1).toInt() : 1;
         argumentos.remove(1, 2);
     }
     QStringList recorte = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("-1")};
@@ -33,9 +38,8 @@ int main(int argc, char* argv[])
         recorte = argumentos.value(2).split(u',');
         argumentos.remove(1, 2);
     }
-    if (argumentos.size() < 3 || (buscado.isValid() && argumentos.size() > 4) || recorte.size() != 4
-        || (recortada && argumentos.size() > 3)) {
-        error << "uso: captura VENTANA ARCHIVO.png [X,Y ...] | captura --buscar '#rrggbb' VENTANA ARCHIVO.png [X,Y,ANCHO,ALTO]"
+    if (argumentos.size() < 3 || recorte.size() != 4 || (recortada && argumentos.size() > 3)) {
+        error << "uso: captura VENTANA ARCHIVO.png [X,Y ...] | captura --buscar '#rrggbb[,MINIMO]' VENTANA ARCHIVO.png [X,Y,ANCHO,ALTO ...]"
                  " | captura --recorte X,Y,ANCHO,ALTO VENTANA ARCHIVO.png\n";
         return 2;
     }
@@ -55,18 +59,30 @@ int main(int argc, char* argv[])
     }
     QTextStream salida(stdout);
     if (buscado.isValid()) {
-        const QStringList fuera = argumentos.value(3).split(u',');
-        const QRect excluido = fuera.size() == 4
-            ? QRect(fuera[0].toInt(), fuera[1].toInt(), fuera[2].toInt(), fuera[3].toInt()) : QRect();
+        QList<QRect> excluidos;
+        for (qsizetype i = 3; i < argumentos.size(); ++i) {
+            const QStringList fuera = argumentos.at(i).split(u',');
+            if (fuera.size() != 4) {
+                error << "not a rectangle: " << argumentos.at(i) << '\n';
+                return 2;
+            }
+            excluidos.append(QRect(fuera[0].toInt(), fuera[1].toInt(), fuera[2].toInt(), fuera[3].toInt()));
+        }
         auto es = [&](int x, int y) { return imagen.pixelColor(x, y).rgb() == buscado.rgb(); };
+        auto excluido = [&](int x, int y) {
+            return std::any_of(excluidos.cbegin(), excluidos.cend(), [x, y](const QRect& r) { return r.contains(x, y); });
+        };
         for (int y = 0; y < imagen.height(); ++y) {
             for (int x = 0; x < imagen.width(); ++x) {
-                if (es(x, y) && !excluido.contains(x, y)) {
+                if (es(x, y) && !excluido(x, y)) {
                     int largo = 1;
                     while (x + largo < imagen.width() && es(x + largo, y))
                         ++largo;
-                    salida << x << ' ' << y << ' ' << largo << '\n';
-                    return 0;
+                    if (largo >= minimo) {
+                        salida << x << ' ' << y << ' ' << largo << '\n';
+                        return 0;
+                    }
+                    x += largo - 1;
                 }
             }
         }

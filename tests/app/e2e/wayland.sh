@@ -1,55 +1,50 @@
 #!/usr/bin/env bash
 # The program as a Wayland client of Weston, which draws no title bars, so
-# that Qt draws the windows' own. Its maximise button, a resize by the
+# that Qt draws the windows' own. Its maximise button, Weston's own
+# maximise and full screen (Super+Shift+M, Super+Shift+F), a resize by the
 # frame's corner, a double click on the title, a move by the title and the
 # minimise button leave the program running and the main window at its
-# size; the whole calculation typed in one go gives the window it gives
-# typed key by key; the information window's title bar has room for its
-# title; the close button ends the program with exit code 0. METODO:
+# size, drawn after each maximise, full screen and resize as at its start;
+# the whole calculation typed in one go gives the window
+# it gives typed key by key; the information window's title bar has room
+# for its title, and the window outlives Weston's maximise; the close
+# button ends the program with exit code 0. METODO:
 # con_metodo with Weston's input method (its on-screen keyboard) running,
 # sin_metodo with none. Every click goes where the program sees Weston's
 # pointer. Pictures of the screen go to ARTEFACTOS.
 #   wayland.sh PROGRAMA CAPTURA ARTEFACTOS METODO
 source "$(dirname "$0")/escritorio.sh"
 source "$(dirname "$0")/formulario.sh"
+source "$(dirname "$0")/weston.sh"
 readonly PROGRAMA=$1 CAPTURA=$2 ARTEFACTOS=$3 METODO=$4
 mkdir -p "$ARTEFACTOS"
 
-# The main window is found on the screen by its title strip, Shape2, whose
-# fill starts at 9, 9 of the client area; X0, Y0 is then the client area's
-# top-left corner. Qt's title bar is 30 pixels high above it, in a frame 3
-# pixels wide; its buttons, 18 pixels wide and 5 apart, end 8 pixels from
-# the frame's right edge: close, maximise, minimise, from the right. The
-# window icon at its left holds the only pure yellow on the screen.
-readonly FRANJA='#d2e1f5' VENTANA='#efefef' AMARILLO='#ffff00'
+# The main window is found on the screen by its title strip (localizar).
+# Qt's title bar is 30 pixels high above it, in a frame 3 pixels wide; its
+# buttons, 18 pixels wide and 5 apart, end 8 pixels from the frame's right
+# edge: close, maximise, minimise, from the right. The window icon at its
+# left holds the only pure yellow on the screen.
+readonly VENTANA='#efefef' AMARILLO='#ffff00'
 readonly ANCHO=$ANCHO_DEL_FORMULARIO ALTO=$ALTO_DEL_FORMULARIO MARCO=3 BARRA=30
 readonly ALTURA_DE_LOS_BOTONES=-15   # the middle of the title bar, from the client area's top
 # centro_del_boton X ANCHO N: the middle of the Nth button from the right of
 # a window whose client area starts at X and is ANCHO wide.
 centro_del_boton() { echo $(( $1 - MARCO + $2 + 2 * MARCO - 8 - 9 - ($3 - 1) * (18 + 5) )); }
 
-pantalla() { "$CAPTURA" "$@" 2>/dev/null; }
-buscar() { pantalla --buscar "$1" "$RAIZ" "$TEMPORAL/pantalla.png" "${@:2}"; }
-color_en() { pantalla "$RAIZ" "$TEMPORAL/pantalla.png" "$1,$2"; }
 guardar() { pantalla "$RAIZ" "$ARTEFACTOS/$1_$METODO.png" >/dev/null || fallar "no picture of the screen"; }
 # guardar_ventana NOMBRE: a picture of the main window's client area alone.
 guardar_ventana() {
     pantalla --recorte "$X0,$Y0,$ANCHO,$ALTO" "$RAIZ" "$ARTEFACTOS/$1_$METODO.png" || fallar "no picture of the window"
 }
 
-localizar() {
-    local x y largo
-    read -r x y largo < <(buscar "$FRANJA") || return 1
-    X0=$((x - 9)) Y0=$((y - 9))
-}
 oculta() { ! localizar; }
 en() { localizar && [ "$X0,$Y0" = "$1,$2" ]; }
 # Beyond its right edge lies the desktop, not more of the window.
 a_su_tamano() { localizar && [ "$(color_en $((X0 + ANCHO + MARCO + 6)) $((Y0 + 100)))" != "$VENTANA" ]; }
-en_el_registro() { [ "$(grep -c -- "$1" "$TEMPORAL/programa.log")" -ge "${2:-1}" ]; }
-vivo() { programa_vivo || fallar "the program ended $1: $(tail -n 5 "$TEMPORAL/programa.log")"; }
-# Every wait fails at once if the program has ended.
-mientras_viva() { vivo "while waiting"; "$@"; }
+readonly MARCO_PRINCIPAL=($((ANCHO + 2 * MARCO)) $((ALTO + MARCO + BARRA)))
+# The main window at its size on the screen and in what the program told
+# Weston, once it has answered Weston's last configure.
+a_su_tamano_fijo() { marco_de "${MARCO_PRINCIPAL[@]}" && a_su_tamano; }
 # The last point of a surface where the program saw Weston's pointer, "X Y"
 # in whole pixels, from the protocol log. libwayland writes an object's id
 # after "@" up to 1.22 and after "#" from 1.23 on (Debian 13).
@@ -84,6 +79,22 @@ RAIZ=$(raiz)
 arrancar "${EN_WAYLAND[@]}" WAYLAND_DEBUG=client "$PROGRAMA"
 esperar "$LIMITE" "the main window on the screen" mientras_viva localizar
 guardar wayland_inicio
+# como_al_inicio: the main window's client area as it was at the start,
+# pixel for pixel. That picture is kept once the same twice in a row, as
+# the focused field's caret blinks.
+como_al_inicio() {
+    pantalla --recorte "$X0,$Y0,$ANCHO,$ALTO" "$RAIZ" "$TEMPORAL/ventana.png" &&
+        cmp -s "$TEMPORAL/ventana.png" "$ARTEFACTOS/wayland_al_inicio_$METODO.png"
+}
+inicio_quieto() { guardar_ventana wayland_al_inicio && sleep 0.3 && como_al_inicio; }
+esperar "$LIMITE" "the main window steady at the start" mientras_viva inicio_quieto
+# dibujada_como_al_inicio TRAS: waits for that picture again, the pointer
+# parked in the screen's corner as at the start (drawn over the window, it
+# would be in the picture).
+dibujada_como_al_inicio() {
+    aparcar_puntero_de_weston
+    esperar "$LIMITE" "the window drawn as at its start after $1" mientras_viva como_al_inicio
+}
 read -r icono_x icono_y _ < <(buscar "$AMARILLO") || fallar "no window icon in the title bar"
 ICONO_X=$((icono_x - X0)) ICONO_Y=$((icono_y - Y0))
 barra_vacia=$(color_en_punto INICIO_DE_LA_BARRA)
@@ -93,16 +104,29 @@ clic_en_boton "$(centro_del_boton "$X0" "$ANCHO" 2)" $((Y0 + ALTURA_DE_LOS_BOTON
 esperar "$LIMITE" "a maximise request" mientras_viva en_el_registro 'set_maximized()'
 esperar "$LIMITE" "the request for the normal state again" mientras_viva en_el_registro 'unset_maximized()'
 esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano
+dibujada_como_al_inicio "the maximise button"
+
+nota "Weston's own maximise and full screen"
+for tecla in m f; do
+    grandes=$(veces_en_el_registro "$CONFIGURE_GRANDE")
+    xdotool key "super+shift+$tecla"
+    esperar "$LIMITE" "Weston's configure for Super+Shift+${tecla^^}" mientras_viva en_el_registro "$CONFIGURE_GRANDE" $((grandes + 1))
+    esperar "$LIMITE" "the window back at its size after Super+Shift+${tecla^^}" mientras_viva a_su_tamano_fijo
+    # Qt left the title strip's labels black after a full screen.
+    dibujada_como_al_inicio "Super+Shift+${tecla^^}"
+done
+guardar wayland_tras_maximizar
 
 nota "a resize by the frame's lower right corner"
 readonly TAMANO_PROPUESTO='xdg_toplevel[@#][0-9]*\.configure([1-9]'   # a configure that gives a size
-propuestos=$(grep -c -- "$TAMANO_PROPUESTO" "$TEMPORAL/programa.log" || true)
+propuestos=$(veces_en_el_registro "$TAMANO_PROPUESTO")
 apuntar $((X0 + ANCHO + 1)) $((Y0 + ALTO + 1))
 xdotool mousedown 1
 for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 10 10; done
 xdotool mouseup 1
 esperar "$LIMITE" "a size from the compositor" mientras_viva en_el_registro "$TAMANO_PROPUESTO" $((propuestos + 1))
-esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano
+esperar "$LIMITE" "the window back at its size" mientras_viva a_su_tamano_fijo
+dibujada_como_al_inicio "the resize"
 
 nota "double click on the title, then a move by it"
 antes_x=$X0 antes_y=$Y0
@@ -150,6 +174,12 @@ marco=$(ancho_del_marco)
 icono_principal="$((X0 + ICONO_X - 4)),$((Y0 + ICONO_Y - 4)),30,30"
 icono_de_informacion() { read -r INFO_X INFO_Y _ < <(buscar "$AMARILLO" "$icono_principal"); }
 esperar "$LIMITE" "the information window's icon" mientras_viva icono_de_informacion
+# Maximised by Weston, the dialog stays open, at its size.
+grandes=$(veces_en_el_registro "$CONFIGURE_GRANDE")
+xdotool key super+shift+m
+esperar "$LIMITE" "Weston's configure for the information window" mientras_viva en_el_registro "$CONFIGURE_GRANDE" $((grandes + 1))
+esperar "$LIMITE" "the information window back at its size" mientras_viva marco_de "$marco" 94
+esperar "$LIMITE" "the information window's icon again" mientras_viva icono_de_informacion
 cerrar_x=$(centro_del_boton $((INFO_X - ICONO_X)) $((marco - 2 * MARCO)) 1)
 cerrar_y=$((INFO_Y - ICONO_Y + ALTURA_DE_LOS_BOTONES))
 # The middle of the close button is where the two strokes of its cross meet.
