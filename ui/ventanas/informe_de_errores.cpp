@@ -1,11 +1,6 @@
 #include "informe_de_errores.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
-
 #include "textos_latin1.h"
-#include "titulo.h"
 
 namespace {
 
@@ -19,15 +14,4 @@ QString TextoDeError(const std::string& mensaje)
     if (!mensaje.empty() && static_cast<unsigned char>(mensaje.back()) > kPunto)
         texto += QLatin1Char(kPunto);
     return texto;
-}
-
-void MostrarCajaDeError(const std::string& mensaje)
-{
-    QPointer<QWidget> activa = QApplication::activeWindow();
-    QMessageBox caja(QMessageBox::Critical, TituloDeAplicacion(), TextoDeError(mensaje), QMessageBox::Ok);
-    caja.setTextFormat(Qt::PlainText);
-    caja.setWindowModality(Qt::ApplicationModal);
-    caja.exec();
-    if (activa)
-        activa->activateWindow();
 }
