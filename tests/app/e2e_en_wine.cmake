@@ -15,11 +15,9 @@ foreach(caso calculo informacion caja_de_error error_de_arranque region presenta
     COMMAND bash ${E2E}/en_wine.sh ${caso} $<TARGET_FILE:ProyectoBrenmora> ${CMAKE_CURRENT_BINARY_DIR} ${ARTEFACTOS}
             ${CMAKE_CROSSCOMPILING_EMULATOR})
 endforeach()
-# One Wine desktop serves every program of the prefix's server: its
-# foreground window and focus would pass between two of these at once.
-get_property(pruebas DIRECTORY PROPERTY TESTS)
-list(FILTER pruebas INCLUDE REGEX "^e2e_wine\\.")
-set_tests_properties(${pruebas} PROPERTIES RESOURCE_LOCK escritorio_de_wine)
 # Wine rewrites the prefix's regional settings for another Unix locale.
-set_tests_properties(e2e_wine.region PROPERTIES RESOURCE_LOCK "escritorio_de_wine;ajustes_regionales")
+set_tests_properties(e2e_wine.region PROPERTIES RESOURCE_LOCK ajustes_regionales)
+# One Wine desktop serves every program of the prefix's server (its
+# foreground window and focus would pass between two tests at once): these
+# take turns at it with every Qt test program (tests/CMakeLists.txt).
 brenmora_pruebas_en_wine()

@@ -1,18 +1,19 @@
-#include "informe_de_errores.h"
+#include "caja_de_error.h"
 
-#include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 
-#include "titulo.h"
-
-void MostrarCajaDeError(const std::string& mensaje)
+void CajaDeQt(const QString& titulo, const QString& texto)
 {
-    QPointer<QWidget> activa = QApplication::activeWindow();
-    QMessageBox caja(QMessageBox::Critical, TituloDeAplicacion(), TextoDeError(mensaje), QMessageBox::Ok);
+    QMessageBox caja(QMessageBox::Critical, titulo, texto, QMessageBox::Ok);
     caja.setTextFormat(Qt::PlainText);
     caja.setWindowModality(Qt::ApplicationModal);
     caja.exec();
-    if (activa)
-        activa->activateWindow();
 }
+
+#ifndef _WIN32
+// On X11 and Wayland a program's message boxes are its toolkit's.
+bool CajaDelSistema(const QString&, const QString&, QWidget*)
+{
+    return false;
+}
+#endif

@@ -1,24 +1,19 @@
-#include "informe_de_errores.h"
+#include "caja_de_error.h"
 
 #include <windows.h>
 
-#include <QApplication>
-#include <QPointer>
+#include <QGuiApplication>
 #include <QWidget>
 
-#include "titulo.h"
-
-void MostrarCajaDeError(const std::string& mensaje)
+bool CajaDelSistema(const QString& titulo, const QString& texto, QWidget* duena)
 {
-    QPointer<QWidget> activa = QApplication::activeWindow();
-    const QString titulo = TituloDeAplicacion();
-    const QString texto = TextoDeError(mensaje);
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return false;
     // Owned by the active window, the box has no taskbar entry of its own and
     // that window is disabled until OK. With no window yet (an error at
     // start-up), task-modal disables every window of the thread.
-    HWND duena = activa ? reinterpret_cast<HWND>(activa->winId()) : nullptr;
-    MessageBoxW(duena, reinterpret_cast<LPCWSTR>(texto.utf16()), reinterpret_cast<LPCWSTR>(titulo.utf16()),
+    HWND ventana = duena ? reinterpret_cast<HWND>(duena->winId()) : nullptr;
+    MessageBoxW(ventana, reinterpret_cast<LPCWSTR>(texto.utf16()), reinterpret_cast<LPCWSTR>(titulo.utf16()),
                 MB_OK | MB_ICONERROR | MB_TASKMODAL);
-    if (activa)
-        activa->activateWindow();
+    return true;
 }
