@@ -11,6 +11,7 @@
 #include "lectura_de_imagenes.h"
 #include "modo_flotante.h"
 #include "numeros.h"
+#include "presentacion_inicial.h"
 #include "teclas_en_orden.h"
 #include "titulo.h"
 #include "traducciones_de_qt.h"
@@ -39,7 +40,7 @@ int Arrancar(int& argc, char** argv, const Identidad& identidad, const CreacionD
     Despachar([&] {
         crear.principal();
         crear.informacion();
-        FormBrenmora->show();
+        MostrarVentanaPrincipal(*FormBrenmora);
         // The program's icon is every window's. Its images, 16 to 256 pixels,
         // take longer to prepare than the window itself, so they follow it
         // to the screen.

@@ -8,7 +8,8 @@
 //      regional changes;
 //   3. the main window, then the information window (hidden), each built
 //      into its global;
-//   4. the main window shown, the program's icon given to every window, and
+//   4. the main window shown as the launcher asked (presentacion_inicial.h),
+//      the program's icon given to every window, and
 //      the loop run until the main window closes;
 //   5. the information window and then the main window destroyed.
 // An error that escapes steps 3 and 4 is shown in the error box; the program

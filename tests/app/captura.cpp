@@ -1,4 +1,5 @@
-// Test helper: saves a picture of one X11 window as PNG and prints the colour
+// Test helper: saves a picture of one X11 window (on Windows, of one window;
+// 0: the screen) as PNG, or PPM for a name ending in .ppm, and prints the colour
 // of the given points of it (window coordinates), one "#rrggbb" a line; or,
 // with --buscar, the first point of the given colour, row by row, outside
 // the rectangles FUERA if any are given, as "X Y LARGO", LARGO being how many
@@ -53,7 +54,7 @@ int main(int argc, char* argv[])
                               ->grabWindow(ventana, recorte[0].toInt(), recorte[1].toInt(), recorte[2].toInt(),
                                            recorte[3].toInt())
                               .toImage();
-    if (imagen.isNull() || !imagen.save(argumentos.at(2), "PNG")) {
+    if (imagen.isNull() || !imagen.save(argumentos.at(2))) {
         error << "could not grab window " << argumentos.at(1) << " into " << argumentos.at(2) << '\n';
         return 1;
     }

@@ -1,9 +1,10 @@
 #include "informe_de_errores.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
+#include <QWidget>
 
+#include "caja_de_error.h"
 #include "textos_latin1.h"
 #include "titulo.h"
 
@@ -24,10 +25,10 @@ QString TextoDeError(const std::string& mensaje)
 void MostrarCajaDeError(const std::string& mensaje)
 {
     QPointer<QWidget> activa = QApplication::activeWindow();
-    QMessageBox caja(QMessageBox::Critical, TituloDeAplicacion(), TextoDeError(mensaje), QMessageBox::Ok);
-    caja.setTextFormat(Qt::PlainText);
-    caja.setWindowModality(Qt::ApplicationModal);
-    caja.exec();
+    const QString titulo = TituloDeAplicacion();
+    const QString texto = TextoDeError(mensaje);
+    if (!CajaDelSistema(titulo, texto, activa))
+        CajaDeQt(titulo, texto);
     if (activa)
         activa->activateWindow();
 }

@@ -7,7 +7,8 @@
 // application; its caption is the application's title (titulo.h) and its
 // text the error's message under the full-stop rule (TextoDeError). Every
 // window is blocked while it is open; after OK the window that was active
-// before is active again.
+// before is active again. On Windows it is the system's own message box,
+// elsewhere Qt's (caja_de_error.h).
 #pragma once
 
 #include <new>

@@ -41,4 +41,5 @@ def main():
     print(f'{suma / (columnas * alto_a):.3f}')
 
 
-main()
+if __name__ == '__main__':
+    main()
