@@ -10,14 +10,16 @@
 # Without a persistent server every program started the prefix's services (explorer, services, plugplay,
 # winedevice) anew, some seconds each: Debian's wineserver ends when its last program does.
 #
-# The prefix's desktop process (explorer.exe /desktop), started by the first program that needs it, loads
-# the graphics driver for every program of the prefix: each looks up, under the desktop's key in
-# HKLM\System\CurrentControlSet\Control\Video, the driver that process loaded, or the error it met, and
-# loads the same. A desktop started with no display (the set-up's wineboot, a test run offscreen) leaves an
-# error there, and every window any program opens meanwhile fails: "Application tried to create a window,
-# but no driver could be loaded" (seen with Wine 10; Wine 8 let the set-up's desktop end). A test that
-# shows windows on its own display starts the prefix anew on it (reiniciar), and again with no display
-# when it ends, so that no later program meets a desktop on a display that is gone (pantalla.sh).
+# The prefix's desktop process (explorer.exe /desktop) is started by the first program that needs one, with
+# that program's environment, and every program of the prefix loads the graphics driver it loaded: each looks
+# it up under the desktop's key in HKLM\System\CurrentControlSet\Control\Video, where a desktop started
+# with no display (the set-up's wineboot, a program run offscreen) leaves an error instead, and a window
+# opened meanwhile fails ("Application tried to create a window, but no driver could be loaded"). With
+# Wine 10, a program left running with no display also made a key sent to the installed program on the test's
+# display go unanswered. A test that shows windows on its own display therefore starts the prefix anew on it
+# (reiniciar), and again with no display when it ends, so that no later program meets a desktop on a
+# display that is gone (pantalla.sh).
+
 set -euo pipefail
 
 accion=$1
