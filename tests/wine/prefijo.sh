@@ -14,11 +14,10 @@
 # that program's environment, and every program of the prefix loads the graphics driver it loaded: each looks
 # it up under the desktop's key in HKLM\System\CurrentControlSet\Control\Video, where a desktop started
 # with no display (the set-up's wineboot, a program run offscreen) leaves an error instead, and a window
-# opened meanwhile fails ("Application tried to create a window, but no driver could be loaded"). With
-# Wine 10, a program left running with no display also made a key sent to the installed program on the test's
-# display go unanswered. A test that shows windows on its own display therefore starts the prefix anew on it
-# (reiniciar), and again with no display when it ends, so that no later program meets a desktop on a
-# display that is gone (pantalla.sh).
+# opened meanwhile fails ("Application tried to create a window, but no driver could be loaded"). The
+# services, started with no display too, pass that environment to what they start. A test that shows windows
+# on its own display therefore starts the prefix anew on it (reiniciar), and again with no display when it
+# ends, so that no later program meets a desktop on a display that is gone (pantalla.sh).
 
 set -euo pipefail
 
