@@ -49,11 +49,29 @@ get_filename_component(traducciones ${BRENMORA_QTBASE_ES} DIRECTORY)
 file(GLOB traducciones ${traducciones}/qtbase_*.qm)
 install(FILES ${traducciones} DESTINATION translations)
 
+# Comic Neue, which draws the forms' Comic Sans MS where Windows lacks it,
+# from the folder fuentes/ beside the executable (ui/escritorio/fuentes.h).
+install(FILES ${BRENMORA_COMIC_NEUE} DESTINATION fuentes)
+
 # The icon of the Start-menu entry and of the uninstaller's entry, and the
-# licences: the program's, and Qt's, whose DLLs it carries.
+# licences: the program's, Qt's, whose DLLs it carries, and those of the
+# other work it carries, as Debian's packages of it state them: Comic Neue
+# (SIL Open Font License, which asks for its notice beside every copy), the
+# GCC runtime (libstdc++, libgcc; GPL with the GCC Runtime Library
+# Exception) and MinGW-w64's winpthreads.
 install(FILES ${PROJECT_SOURCE_DIR}/data/icons/brenmora.ico DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${BRENMORA_QT_WINDOWS_RAIZ}/LGPL-3.0-only.txt DESTINATION . RENAME LICENSE.Qt.txt)
+function(brenmora_licencia_de paquete carpeta nombre)
+  set(copyright /usr/share/doc/${paquete}/copyright)
+  if(NOT EXISTS ${copyright})
+    message(FATAL_ERROR "${copyright} is missing: the Windows install carries ${paquete}'s work, with its notice")
+  endif()
+  install(FILES ${copyright} DESTINATION ${carpeta} RENAME ${nombre})
+endfunction()
+brenmora_licencia_de(fonts-comic-neue fuentes LICENSE.ComicNeue.txt)
+brenmora_licencia_de(gcc-mingw-w64-x86-64-posix-runtime . LICENSE.GCC.txt)
+brenmora_licencia_de(mingw-w64-x86-64-dev . LICENSE.MinGW-w64.txt)
 
 # The installer's publisher is the developer that the metainfo names.
 file(READ ${PROJECT_SOURCE_DIR}/data/es.sorvani.brenmora.metainfo.xml metainfo)

@@ -6,12 +6,13 @@
 # calculation typed into its window; then the silent uninstall that the
 # registration gives, after which no file, folder or registry key of ours
 # is left in the prefix.
-#   instalador_windows.sh INSTALADOR ARBOL PUBLICADOR VERSION PREFIJO WINE ARTEFACTOS
+#   instalador_windows.sh INSTALADOR ARBOL PUBLICADOR VERSION PREFIJO WINE WINESERVER ARTEFACTOS
 # ARBOL: the install tree the installer was made from. In the prefix of the
 # fixture "wine", whose persistent wineserver is running.
 source "$(dirname "$0")/../app/e2e/escritorio.sh"
 source "$(dirname "$0")/../app/e2e/formulario.sh"
-readonly INSTALADOR=$1 ARBOL=$2 PUBLICADOR=$3 VERSION=$4 PREFIJO=$5 WINE=$6 ARTEFACTOS=$7
+source "$(dirname "$0")/../wine/pantalla.sh"
+readonly INSTALADOR=$1 ARBOL=$2 PUBLICADOR=$3 VERSION=$4 PREFIJO=$5 WINE=$6 WINESERVER=$7 ARTEFACTOS=$8
 readonly AQUI=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$ARTEFACTOS"
 
@@ -51,9 +52,10 @@ desinstalar() {
         || fallar "the uninstaller ended with status $?: $(tail -n 5 "$TEMPORAL/desinstalador.log")"
 }
 
-# Everything runs on a desktop, as for a user: a Wine program started
-# without one would give the prefix a desktop no later window is seen on.
+# Everything runs on a desktop, as for a user, and the prefix's own
+# desktop is on it.
 iniciar_escritorio
+wine_en_esta_pantalla "$PREFIJO" "$WINE" "$WINESERVER"
 # An install left by a run cut short goes first, and the registration of
 # one whose uninstaller is gone.
 if [ -f "$(unix "$(valor InstallLocation)\\desinstalar.exe")" ]; then
@@ -75,6 +77,17 @@ instalada=$(unix "$carpeta")
 # Exactly the install tree, and the uninstaller beside it.
 diff -r -x desinstalar.exe "$ARBOL" "$instalada" || fallar "the installed files differ from the install tree"
 [ -f "$instalada/desinstalar.exe" ] || fallar "no uninstaller in $carpeta"
+# The notice of each work the folder carries besides the program's own,
+# beside it: Qt's (LGPL), Comic Neue's (SIL Open Font License), the GCC
+# runtime's (its library exception) and winpthreads'.
+while IFS='|' read -r aviso texto; do
+    grep -qF "$texto" "$instalada/$aviso" 2>/dev/null || fallar "no $aviso with '$texto' in $carpeta"
+done <<'AVISOS'
+LICENSE.Qt.txt|GNU LESSER GENERAL PUBLIC LICENSE
+fuentes/LICENSE.ComicNeue.txt|SIL OPEN FONT LICENSE Version 1.1
+LICENSE.GCC.txt|GCC RUNTIME LIBRARY EXCEPTION
+LICENSE.MinGW-w64.txt|winpthreads
+AVISOS
 
 # Wine runs every program as an administrator, without asking: that Windows
 # asks for one before the installer or the uninstaller starts shows only in
@@ -153,6 +166,10 @@ grep -qF "$carpeta\\styles\\" "$TEMPORAL/cargadas" || fallar "no style plugin lo
 # Qt found its translations where they were installed, and read one.
 grep -qF "CreateFileW L\"\\\\?\\$carpeta\\translations\\qtbase_" "$TEMPORAL/traza" \
     || fallar "the program read none of Qt's translations in $carpeta\\translations"
+# Comic Sans MS is missing in the prefix, as on a Windows without it: the
+# program drew the forms with the Comic Neue installed beside it.
+grep -qF "CreateFileW L\"\\\\?\\$carpeta\\fuentes\\ComicNeue-Bold.otf" "$TEMPORAL/traza" \
+    || fallar "the program did not read Comic Neue from $carpeta\\fuentes"
 
 # The silent uninstall the registration gives. NSIS's uninstaller runs a
 # copy of itself from the user's Temp folder, so that it can delete itself,
@@ -161,7 +178,9 @@ grep -qF "CreateFileW L\"\\\\?\\$carpeta\\translations\\qtbase_" "$TEMPORAL/traz
 # the prefix is as it was but for that copy, which must be due for deletion.
 desinstalar
 # Such copies of earlier uninstalls may go meanwhile, when Wine starts anew.
-readonly COPIA_DEL_DESINSTALADOR='^\./drive_c/users/[^/]*/Temp/~nsu[^/]*\.tmp(/Un\.exe)?$'
+# The user's Temp folder is users\NAME\Temp with Wine 8, and
+# users\NAME\AppData\Local\Temp, as on Windows, with Wine 10.
+readonly COPIA_DEL_DESINSTALADOR='^\./drive_c/users/[^/]*/(AppData/Local/)?Temp/~nsu[^/]*\.tmp(/Un\.exe)?$'
 cambios() {
     estado_del_prefijo >"$TEMPORAL/despues"
     diff "$TEMPORAL/antes" "$TEMPORAL/despues" | grep '^[<>]' | grep -Ev "^[<>] ${COPIA_DEL_DESINSTALADOR:1}" || true
