@@ -32,6 +32,12 @@ readonly ALTURA_DE_LOS_BOTONES=-15   # the middle of the title bar, from the cli
 centro_del_boton() { echo $(( $1 - MARCO + $2 + 2 * MARCO - 8 - 9 - ($3 - 1) * (18 + 5) )); }
 
 guardar() { pantalla "$RAIZ" "$ARTEFACTOS/$1_$METODO.png" >/dev/null || fallar "no picture of the screen"; }
+# A failure also leaves a picture of the screen as it then was.
+fallar() {
+    printf 'FALLO: %s\n' "$*" >&2
+    [ -z "${RAIZ:-}" ] || pantalla "$RAIZ" "$ARTEFACTOS/fallo_$METODO.png" >/dev/null 2>&1 || true
+    exit 1
+}
 # guardar_ventana NOMBRE: a picture of the main window's client area alone.
 guardar_ventana() {
     pantalla --recorte "$X0,$Y0,$ANCHO,$ALTO" "$RAIZ" "$ARTEFACTOS/$1_$METODO.png" || fallar "no picture of the window"
