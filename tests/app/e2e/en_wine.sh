@@ -46,7 +46,7 @@ fallar() {
     {
         echo "the desktop's windows:"
         wmctrl -lp 2>/dev/null
-        [ -z "$PROGRAMA_PID" ] || { echo "the program's processes:"; pstree -p "$PROGRAMA_PID"; }
+        [ -z "$PROGRAMA_PID" ] || { echo "the program's processes:"; ps -o pid,args --ppid "$PROGRAMA_PID" || true; }
         echo "the program's output:"
         tail -n 20 "$TEMPORAL/programa.log" 2>/dev/null
     } >&2
@@ -136,10 +136,12 @@ barra_vacia() { [ "$(color_en "$principal" "$(punto FIN_DE_LA_BARRA)")" = "$vaci
 
 # responder_caja TITULO TEXTO [DUENA]: lanzador checks the open error box (and
 # that DUENA owns it), then it is answered with Enter as a user would
-# answer it, and the box must go.
+# answer it, and the box must go. Wine decodes a program's arguments in the
+# caller's character set, and the texts are UTF-8 whatever locale the test
+# command runs in (none in a fresh machine's bare root shell).
 responder_caja() {
     local caja
-    en_wine "$AYUDANTES/lanzador.exe" caja "$@" || fallar "the error box is not right"
+    LC_ALL=C.UTF-8 en_wine "$AYUDANTES/lanzador.exe" caja "$@" || fallar "the error box is not right"
     caja=$(ventanas_llamadas "^$1\$" | head -n 1)
     [ -n "$caja" ] || fallar "no window of the program captioned $1"
     activar "$caja"
