@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QWidget>
 
@@ -61,9 +62,22 @@ bool EnUnaCaraDeMsSansSerif(const QFont& fuente)
     return fuente.family() == kMsSansSerif || fuente.family() == kTahoma;
 }
 
+// Whether Qt draws MS Sans Serif at the font's pixel height. Qt 6.4's GDI
+// font database (the Windows Qt we build with) lists the system's bitmap
+// sizes by their line height, 13 pixels at 8 points, then asks GDI for that
+// as the letters' height and gets the 10-point face, a quarter wider.
+bool MsSansSerifALaAltura(const QFont& fuente)
+{
+    QFont msSansSerif(kMsSansSerif);
+    msSansSerif.setPixelSize(fuente.pixelSize());
+    return QFontInfo(msSansSerif).pixelSize() == fuente.pixelSize();
+}
+
 // Regular text the form sets in MS Sans Serif is in one of its two faces by
 // now, and bold or italic text in the third: on Windows Tahoma, whose bold
-// is the system's own.
+// is the system's own. Where Qt cannot draw the system's MS Sans Serif at
+// the form's height, Tahoma, the face Windows itself gives dialogs in its
+// place, draws regular text too.
 void ElegirCara(QWidget* control, qreal escala)
 {
     QFont fuente = control->font();
@@ -71,7 +85,7 @@ void ElegirCara(QWidget* control, qreal escala)
         return;
     QString cara = kCarasDelSistema ? kTahoma : kSustitutoSinSerifa;
     if (!fuente.bold() && !fuente.italic())
-        cara = escala == 1 ? kMsSansSerif : kTahoma;
+        cara = escala == 1 && (!kCarasDelSistema || MsSansSerifALaAltura(fuente)) ? kMsSansSerif : kTahoma;
     if (cara == kTahoma && !kCarasDelSistema)
         PrepararTahoma();
     if (fuente.family() == cara)

@@ -15,10 +15,12 @@
 //
 // Windows has the faces themselves: the forms name Comic Sans MS there, and
 // bold or italic MS Sans Serif text is drawn with Tahoma, whose bold is the
-// system's. Where Comic Sans MS is missing (Wine has none), Comic Neue draws
-// it, from the folder fuentes/ beside the program or installed. As their
-// widths are not those the forms store, every label is fitted to its text
-// there, from the start.
+// system's; regular text too where Qt cannot draw the system's MS Sans Serif
+// at the forms' height (Qt 6.4's GDI font database gives its 10-point face).
+// Where Comic Sans MS is missing (Wine has none), Comic Neue draws it, from
+// the folder fuentes/ beside the program or installed. As their widths are
+// not those the forms store, every label is fitted to its text there, from
+// the start.
 #pragma once
 
 class QWidget;

@@ -160,6 +160,11 @@ calculo)
     esperar "$LIMITE" "full progress bar after the fourth Enter" barra_llena
     pantalla calculo_en_wine.png
     nota "after the fourth Enter: $ARTEFACTOS/calculo_en_wine.png"
+    # The status caption whole before its percentage, in the faces Windows
+    # draws (Label6: 8, 64, 142 x 13; LabelBar from 152).
+    recorte "$principal" 8,64,200,13 "$ARTEFACTOS/linea_de_estado.ppm"
+    python3 "$(dirname "$0")/rotulo_y_porcentaje.py" "$ARTEFACTOS/linea_de_estado.ppm" >"$TEMPORAL/estado.log" ||
+        fallar "the status caption runs into its percentage: $(cat "$TEMPORAL/estado.log")"
     xdotool key Return
     esperar "$LIMITE" "empty progress bar after Enter on Nuevos Datos" barra_vacia
     terminar_con_escape
