@@ -11,7 +11,8 @@
 //     waits for a message box captioned TITULO and checks it: TEXTO as its
 //     text, the error icon, one button, OK; and owned by the window titled
 //     DUENA, disabled while the box is open, or with no DUENA owned by no
-//     window, with every window of the program disabled. It leaves the box
+//     window, with every window of the program that shows disabled (a
+//     hidden one, such as Qt's own, no user can reach). It leaves the box
 //     open for the caller to answer.
 //   lanzador escritorio LISTO
 //     holds a hidden window, and so Wine's desktop, until it is ended; LISTO
@@ -258,8 +259,9 @@ int Caja(const std::wstring& titulo, const std::wstring& texto, const std::wstri
         DWORD proceso = 0;
         GetWindowThreadProcessId(caja, &proceso);
         for (HWND otra : VentanasDe(proceso))
-            if (otra != caja && IsWindowEnabled(otra))
-                return Fallar("the window \"%ls\" stays enabled while the box is open", TextoDe(otra));
+            if (otra != caja && IsWindowVisible(otra) && IsWindowEnabled(otra))
+                return Fallar("the window %ls stays enabled while the box is open",
+                              L"\"" + TextoDe(otra) + L"\" (" + ClaseDe(otra) + L")");
     }
     return 0;
 }
