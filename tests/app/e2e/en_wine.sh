@@ -161,9 +161,10 @@ calculo)
     pantalla calculo_en_wine.png
     nota "after the fourth Enter: $ARTEFACTOS/calculo_en_wine.png"
     # The status caption whole before its percentage, in the faces Windows
-    # draws (Label6: 8, 64, 142 x 13; LabelBar from 152).
+    # draws (Label6: 8, 64, 142 x 13; LabelBar from 152). No bytecode of the
+    # picture reader it imports is left in the sources.
     recorte "$principal" 8,64,200,13 "$ARTEFACTOS/linea_de_estado.ppm"
-    python3 "$(dirname "$0")/rotulo_y_porcentaje.py" "$ARTEFACTOS/linea_de_estado.ppm" >"$TEMPORAL/estado.log" ||
+    python3 -B "$(dirname "$0")/rotulo_y_porcentaje.py" "$ARTEFACTOS/linea_de_estado.ppm" >"$TEMPORAL/estado.log" ||
         fallar "the status caption runs into its percentage: $(cat "$TEMPORAL/estado.log")"
     xdotool key Return
     esperar "$LIMITE" "empty progress bar after Enter on Nuevos Datos" barra_vacia
