@@ -26,38 +26,32 @@
 #include "cambio_de_region.h"
 #include "crear_ventana.h"
 #include "numeros.h"
+#include "ajustes_del_usuario_windows.h"
 #include "separadores_de_prueba.h"
 
 namespace {
 
 constexpr LCID kAleman = 0x0407;
 
-// The user's decimal and grouping symbols and the thread's locale, put back
-// as they were when the test ends, in the registry (a setting the user never
-// made stays unmade) and in this process.
-class AjustesDelUsuario {
+// The user's symbols set as Windows' own settings set them (SetLocaleInfoW,
+// which this process sees at once), and the thread's locale, put back as they
+// were when the test ends; the registry then as it was (a setting the user
+// never made stays unmade).
+class AjustesVistos {
 public:
-    AjustesDelUsuario()
+    AjustesVistos()
     {
-        RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\International", 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
-                      &clave_);
-        for (std::size_t i = 0; i < kAjustes.size(); ++i) {
+        for (std::size_t i = 0; i < kAjustes.size(); ++i)
             vistos_[i] = Leer(kAjustes[i]);
-            guardados_[i] = Valor(kNombres[i]);
-        }
     }
-    ~AjustesDelUsuario()
+    ~AjustesVistos()
     {
-        for (std::size_t i = 0; i < kAjustes.size(); ++i) {
+        for (std::size_t i = 0; i < kAjustes.size(); ++i)
             SetLocaleInfoW(LOCALE_USER_DEFAULT, kAjustes[i], vistos_[i].c_str());
-            if (!guardados_[i])
-                RegDeleteValueW(clave_, kNombres[i]);
-        }
-        RegCloseKey(clave_);
         SetThreadLocale(hilo_);
     }
-    AjustesDelUsuario(const AjustesDelUsuario&) = delete;
-    AjustesDelUsuario& operator=(const AjustesDelUsuario&) = delete;
+    AjustesVistos(const AjustesVistos&) = delete;
+    AjustesVistos& operator=(const AjustesVistos&) = delete;
 
     static bool Poner(const wchar_t* decimal, const wchar_t* miles)
     {
@@ -67,7 +61,6 @@ public:
 
 private:
     static constexpr std::array<LCTYPE, 2> kAjustes = {LOCALE_SDECIMAL, LOCALE_STHOUSAND};
-    static constexpr std::array<const wchar_t*, 2> kNombres = {L"sDecimal", L"sThousand"};
 
     static std::wstring Leer(LCTYPE ajuste)
     {
@@ -75,19 +68,11 @@ private:
         GetLocaleInfoW(LOCALE_USER_DEFAULT, ajuste, texto, 80);
         return texto;
     }
-    std::optional<std::wstring> Valor(const wchar_t* nombre) const
-    {
-        wchar_t texto[80];
-        DWORD bytes = sizeof texto;
-        if (RegQueryValueExW(clave_, nombre, nullptr, nullptr, reinterpret_cast<BYTE*>(texto), &bytes) != ERROR_SUCCESS)
-            return std::nullopt;
-        return std::wstring(texto, bytes / sizeof(wchar_t)).c_str();
-    }
 
-    HKEY clave_ = nullptr;
+    // First made, last put back.
+    AjustesDelUsuario registro_;
     const LCID hilo_ = GetThreadLocale();
     std::array<std::wstring, 2> vistos_;
-    std::array<std::optional<std::wstring>, 2> guardados_;
 };
 
 // The main window as the program runs it, both filters in place, on a thread
@@ -126,7 +111,7 @@ protected:
     }
 
 private:
-    AjustesDelUsuario ajustes_;
+    AjustesVistos ajustes_;
     SeparadoresDePrueba separadores_;
     CambioDeRegion cambioDeRegion_;
     CambioDeRegionEnWindows cambioDeRegionEnWindows_;
@@ -137,7 +122,7 @@ TEST_F(CambioDeRegionEnWindowsTest, LaSiguienteCifraSigueALosAjustesNuevosDelUsu
     Confirmar("EditI1", "2.5");
     ASSERT_EQ(Texto("EditI1"), QStringLiteral("2,5 A"));
 
-    ASSERT_TRUE(AjustesDelUsuario::Poner(L";", L"'"));
+    ASSERT_TRUE(AjustesVistos::Poner(L";", L"'"));
     Recibir(WM_SETTINGCHANGE, reinterpret_cast<LPARAM>(L"intl"));
 
     EXPECT_EQ(Texto("EditI1"), QStringLiteral("2,5 A")); // what is on screen stays
@@ -151,7 +136,7 @@ TEST_F(CambioDeRegionEnWindowsTest, LaSiguienteCifraSigueALosAjustesNuevosDelUsu
 
 TEST_F(CambioDeRegionEnWindowsTest, OtrosMensajesNoLeenLosAjustes)
 {
-    ASSERT_TRUE(AjustesDelUsuario::Poner(L";", L"'"));
+    ASSERT_TRUE(AjustesVistos::Poner(L";", L"'"));
     Recibir(WM_TIMECHANGE, 0);
     Confirmar("EditI1", "2.5");
     EXPECT_EQ(Texto("EditI1"), QStringLiteral("2,5 A"));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "numeros.h"
+#include "ajustes_del_usuario_windows.h"
 #include "separadores_de_prueba.h"
 
 namespace {
@@ -56,57 +57,6 @@ TEST_F(SeparadoresDeWindows, LocaleDelHilo)
         EXPECT_EQ(Leidos(), caso.separadores) << caso.nombre;
     }
 }
-
-// The user's settings of HKEY_CURRENT_USER\Control Panel\International, set
-// for one test and put back as they were when it ends.
-class AjustesDelUsuario {
-public:
-    AjustesDelUsuario()
-    {
-        RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\International", 0,
-                      KEY_QUERY_VALUE | KEY_SET_VALUE, &clave_);
-        for (std::size_t i = 0; i < kNombres.size(); ++i)
-            guardados_[i] = Valor(kNombres[i]);
-    }
-    ~AjustesDelUsuario()
-    {
-        for (std::size_t i = 0; i < kNombres.size(); ++i) {
-            if (guardados_[i])
-                PonerValor(kNombres[i], *guardados_[i]);
-            else
-                RegDeleteValueW(clave_, kNombres[i]);
-        }
-        RegCloseKey(clave_);
-    }
-    AjustesDelUsuario(const AjustesDelUsuario&) = delete;
-    AjustesDelUsuario& operator=(const AjustesDelUsuario&) = delete;
-
-    bool Poner(const wchar_t* decimal, const wchar_t* miles) const
-    {
-        return PonerValor(L"sDecimal", decimal) && PonerValor(L"sThousand", miles);
-    }
-
-private:
-    static constexpr std::array<const wchar_t*, 2> kNombres = {L"sDecimal", L"sThousand"};
-
-    std::optional<std::wstring> Valor(const wchar_t* nombre) const
-    {
-        wchar_t texto[80];
-        DWORD bytes = sizeof texto;
-        if (RegQueryValueExW(clave_, nombre, nullptr, nullptr, reinterpret_cast<BYTE*>(texto), &bytes) != ERROR_SUCCESS)
-            return std::nullopt;
-        return std::wstring(texto, bytes / sizeof(wchar_t)).c_str();
-    }
-    bool PonerValor(const wchar_t* nombre, const std::wstring& texto) const
-    {
-        const DWORD bytes = static_cast<DWORD>((texto.size() + 1) * sizeof(wchar_t));
-        return RegSetValueExW(clave_, nombre, 0, REG_SZ, reinterpret_cast<const BYTE*>(texto.c_str()), bytes) ==
-               ERROR_SUCCESS;
-    }
-
-    HKEY clave_ = nullptr;
-    std::array<std::optional<std::wstring>, 2> guardados_;
-};
 
 // What separadores_leidos.exe, beside this program, prints: the two
 // separators a new process reads.
